@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Image;
+
+// A vertex in design points (origin bottom-left, y up) with its colour and texture coordinates.
+struct Vertex {
+  float x, y;
+  Color4B color;
+  float u, v;
+};
+
+// An opaque texture owned by the backend; 0 means none.
+using TextureHandle = uint32_t;
+
+enum class PixelFormat { RGBA8888, RGB565 };
+
+// What the window reports; the Director turns these into touches, keys and lifecycle calls.
+struct BackendEvent {
+  enum class Type { None, TouchDown, TouchMove, TouchUp, BackKey, Background, Foreground, Resize, Quit };
+  Type type = Type::None;
+  Vec2 windowPoint;  // pixels, origin top-left, for touches
+  int width = 0, height = 0;  // for Resize
+};
+
+// The drawing and input surface under the Director. The SDL backend draws in a window; the null
+// backend draws nothing but gives every texture its real size, so layouts compute the same.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual bool isHeadless() const = 0;
+  // Window size in pixels (the "frame size").
+  virtual Size frameSize() const = 0;
+  virtual bool pollEvent(BackendEvent& out) = 0;
+
+  virtual TextureHandle createTexture(const Image& image, PixelFormat format) = 0;
+  virtual void destroyTexture(TextureHandle handle) = 0;
+
+  // Maps design points to window pixels: pixel = (point - viewOrigin) * scale, y flipped.
+  virtual void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) = 0;
+  virtual void beginFrame(Color4B clear) = 0;
+  // Triangles in design points; a null texture draws untextured colour.
+  virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount, BlendMode blend) = 0;
+  virtual void endFrame() = 0;
+  // Counts draw calls of the last frame (batching tests and benchmarks).
+  virtual int drawCallsLastFrame() const = 0;
+
+  // The pixels of the last finished frame as RGBA8888 (screenshots); false when not available.
+  virtual bool readPixels(Image& out) = 0;
+};
+
+// The backend chosen at start-up; nothing above backend/ knows which one runs.
+Backend* currentBackend();
+void setBackend(std::unique_ptr<Backend> backend);
+
+}  // namespace engine
