@@ -1,0 +1,46 @@
+// A second bake gives byte-identical files: the baker uses no clock and no unseeded randomness.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(BakeDeterminism, ASecondBakeGivesIdenticalBytes) {
+#ifndef STARVEIL_BAKER_PATH
+  GTEST_SKIP() << "the baker is not part of this build";
+#else
+  const fs::path out = fs::temp_directory_path() / ("starveil-rebake-" + std::to_string(::getpid()));
+  fs::remove_all(out);
+  // Both paths come from the build configuration, not from outside input.
+  const std::string command =
+      std::string("\"") + STARVEIL_BAKER_PATH + "\" \"" + out.string() + "\" 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  int compared = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(out)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), out);
+    const fs::path baked = fs::path(STARVEIL_RESOURCE_DIR) / relative;
+    ASSERT_TRUE(fs::exists(baked)) << relative;
+    EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(baked)) << relative << " differs between two bakes";
+    ++compared;
+  }
+  EXPECT_GT(compared, 50);
+  fs::remove_all(out);
+#endif
+}
+
+}  // namespace
