@@ -1,0 +1,129 @@
+#include "engine/backend/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Copies a decoded surface into tightly packed RGBA8888 rows; false when SDL cannot convert it.
+bool copySurface(SDL_Surface* decoded, int& width, int& height, std::vector<unsigned char>& pixels) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  if (rgba->w <= 0 || rgba->h <= 0) {
+    SDL_FreeSurface(rgba);
+    return false;
+  }
+  width = rgba->w;
+  height = rgba->h;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  pixels.assign(rowBytes * static_cast<std::size_t>(height), 0);
+  SDL_LockSurface(rgba);
+  const auto* src = static_cast<const unsigned char*>(rgba->pixels);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(y), src + rgba->pitch * y, rowBytes);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+}  // namespace
+
+bool Image::initWithImageFile(const std::string& fullPath) {
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) {
+    logError("picture " + fullPath + ": cannot open the file");
+    return false;
+  }
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!initWithImageData(bytes)) {
+    logError("picture " + fullPath + ": not a readable picture (" + SDL_GetError() + ")");
+    return false;
+  }
+  return true;
+}
+
+bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
+  if (!bytes || length == 0) {
+    SDL_SetError("no data");
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(length));
+  if (!rw) return false;
+  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+  if (!decoded) return false;
+  int w = 0, h = 0;
+  std::vector<unsigned char> pixels;
+  const bool ok = copySurface(decoded, w, h, pixels);
+  SDL_FreeSurface(decoded);
+  if (!ok) return false;
+  width_ = w;
+  height_ = h;
+  pixels_ = std::move(pixels);
+  return true;
+}
+
+bool Image::initWithRawData(int width, int height, const unsigned char* rgba) {
+  if (width <= 0 || height <= 0 || !rgba) return false;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  return true;
+}
+
+bool Image::initWithColor(int width, int height, Color4B color) {
+  if (width <= 0 || height <= 0) return false;
+  width_ = width;
+  height_ = height;
+  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+    pixels_[i] = color.r;
+    pixels_[i + 1] = color.g;
+    pixels_[i + 2] = color.b;
+    pixels_[i + 3] = color.a;
+  }
+  return true;
+}
+
+Color4B Image::pixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const unsigned char* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::setPixel(int x, int y, Color4B color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  unsigned char* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+  p[0] = color.r;
+  p[1] = color.g;
+  p[2] = color.b;
+  p[3] = color.a;
+}
+
+bool Image::savePng(const std::string& path) const {
+  if (empty()) {
+    logError("picture " + path + ": nothing to save (empty image)");
+    return false;
+  }
+  // SDL wants a mutable pointer but only reads the pixels when saving.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    logError("picture " + path + ": cannot save (" + SDL_GetError() + ")");
+    return false;
+  }
+  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) logError("picture " + path + ": cannot save (" + SDL_GetError() + ")");
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/resources/TextureCache.h"
+
+#include <SDL_error.h>
+#include <SDL_thread.h>
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/Image.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Texture2D.h"
+
+namespace engine {
+
+namespace {
+TextureCache* gInstance = nullptr;
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+  if (!gInstance) gInstance = new TextureCache();
+  return gInstance;
+}
+
+void TextureCache::destroyInstance() {
+  delete gInstance;
+  gInstance = nullptr;
+}
+
+TextureCache::~TextureCache() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  removeAllTextures();
+}
+
+std::string TextureCache::keyFor(const std::string& name) const {
+  const std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+  return full.empty() ? name : full;
+}
+
+Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture) {
+  texture->retain();
+  auto it = textures_.find(key);
+  if (it != textures_.end()) {
+    it->second->release();
+    it->second = texture;
+  } else {
+    textures_.emplace(key, texture);
+  }
+  return texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+  const std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+  if (full.empty()) {
+    logError("picture " + name + ": file not found");
+    return nullptr;
+  }
+  auto it = textures_.find(full);
+  if (it != textures_.end()) return it->second;
+  Image image;
+  if (!image.initWithImageFile(full)) return nullptr;  // the image logged the file
+  Texture2D* texture = Texture2D::createWithImage(image);
+  return texture ? insert(full, texture) : nullptr;
+}
+
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
+  Texture2D* texture = Texture2D::createWithImage(image);
+  if (!texture) {
+    logError("picture " + key + ": empty image, no texture made");
+    return nullptr;
+  }
+  return insert(key, texture);
+}
+
+void TextureCache::addImageAsync(const std::string& name, AsyncCallback callback) {
+  std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+  if (full.empty()) logError("picture " + name + ": file not found");
+  waiting_.push_back({full, std::move(callback)});
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Missing files go through the queue too, so every callback keeps its place in the order.
+    requests_.push_back({std::move(full), Texture2D::getDefaultAlphaPixelFormat()});
+    if (!worker_.joinable()) worker_ = std::thread(&TextureCache::workerLoop, this);
+  }
+  wake_.notify_one();
+}
+
+void TextureCache::workerLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
+    if (stopping_) break;
+    Request request = std::move(requests_.front());
+    requests_.pop_front();
+    decoding_ = true;
+    lock.unlock();
+
+    // Decoding touches no shared state, and logs nothing: log sinks belong to the main thread.
+    std::unique_ptr<Image> image;
+    std::string error;
+    if (!request.fullPath.empty()) {
+      std::ifstream in(request.fullPath, std::ios::binary);
+      const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
+      image = std::make_unique<Image>();
+      if (!in.is_open()) {
+        error = "cannot open the file";
+        image.reset();
+      } else if (!image->initWithImageData(bytes)) {
+        error = std::string("not a readable picture (") + SDL_GetError() + ")";
+        image.reset();
+      }
+    }
+
+    lock.lock();
+    completions_.push_back({std::move(request.fullPath), request.format, std::move(image), std::move(error)});
+    decoding_ = false;
+    if (requests_.empty()) idle_.notify_all();
+  }
+  // SDL keeps per-thread error text for threads it did not create; free it before leaving.
+  lock.unlock();
+  SDL_TLSCleanup();
+}
+
+void TextureCache::waitForAsyncDecodes() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return requests_.empty() && !decoding_; });
+}
+
+std::size_t TextureCache::pendingAsyncCount() const {
+  return waiting_.size();
+}
+
+void TextureCache::processAsyncCompletions() {
+  std::deque<Completion> done;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done.swap(completions_);
+  }
+  for (Completion& c : done) {
+    if (waiting_.empty()) break;  // every completion has its waiting entry; never expected
+    Waiting waiting = std::move(waiting_.front());
+    waiting_.pop_front();
+    Texture2D* texture = nullptr;
+    if (!c.fullPath.empty()) {
+      auto it = textures_.find(c.fullPath);
+      if (it != textures_.end()) {
+        texture = it->second;  // loaded meanwhile by addImage or an earlier request
+      } else if (c.image) {
+        Texture2D* made = Texture2D::createWithImage(*c.image, c.format);
+        if (made) texture = insert(c.fullPath, made);
+      } else {
+        logError("picture " + c.fullPath + ": " + c.error);
+      }
+    }
+    // Held across the callback, which may empty the cache.
+    RefPtr<Texture2D> hold(texture);
+    if (waiting.callback) waiting.callback(texture);
+  }
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& name) const {
+  auto it = textures_.find(keyFor(name));
+  if (it == textures_.end()) it = textures_.find(name);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+  if (!texture) return;
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->second == texture) {
+      textures_.erase(it);
+      texture->release();
+      return;
+    }
+  }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+  auto it = textures_.find(keyFor(name));
+  if (it == textures_.end()) it = textures_.find(name);
+  if (it == textures_.end()) return;
+  Texture2D* texture = it->second;
+  textures_.erase(it);
+  texture->release();
+}
+
+void TextureCache::removeUnusedTextures() {
+  std::vector<Texture2D*> unused;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second->getReferenceCount() == 1) {
+      unused.push_back(it->second);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Texture2D* texture : unused) texture->release();
+}
+
+void TextureCache::removeAllTextures() {
+  std::unordered_map<std::string, Texture2D*> all;
+  all.swap(textures_);
+  for (auto& entry : all) entry.second->release();
+}
+
+}  // namespace engine

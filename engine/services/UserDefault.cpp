@@ -1,0 +1,242 @@
+#include "engine/services/UserDefault.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+UserDefault* gInstance = nullptr;
+std::string gDataDirectory;
+
+bool isDamageCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+}  // namespace
+
+UserDefault* UserDefault::getInstance() {
+  if (!gInstance) {
+    gInstance = new UserDefault();
+    gInstance->open();
+  }
+  return gInstance;
+}
+
+void UserDefault::destroyInstance() {
+  delete gInstance;
+  gInstance = nullptr;
+}
+
+void UserDefault::setDataDirectory(const std::string& dir) {
+  gDataDirectory = dir;
+  destroyInstance();
+}
+
+std::string UserDefault::getDataDirectory() {
+  if (!gDataDirectory.empty()) return gDataDirectory;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/starveil";
+  const char* home = std::getenv("HOME");
+  if (home && home[0]) return std::string(home) + "/.local/share/starveil";
+  return "starveil-data";
+}
+
+UserDefault::~UserDefault() {
+  close();
+}
+
+void UserDefault::close() {
+  sqlite3_finalize(select_);
+  sqlite3_finalize(upsert_);
+  select_ = upsert_ = nullptr;
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void UserDefault::open() {
+  const std::string dir = getDataDirectory();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::string path = dir + "/" + kFileName;
+
+  std::string why;
+  OpenResult result = openAt(path, why);
+  if (result == OpenResult::Damaged) {
+    close();
+    moveAside(path, why);
+    result = openAt(path, why);
+  }
+  if (result == OpenResult::Ok) {
+    path_ = path;
+    return;
+  }
+  // The game still runs; nothing it writes this session can be kept.
+  close();
+  logError("store " + path + ": cannot be opened (" + why + "); progress of this session will not be saved");
+  path_.clear();
+  if (openAt(":memory:", why) != OpenResult::Ok) {
+    close();
+    logError("store: no in-memory store either (" + why + ")");
+  }
+}
+
+UserDefault::OpenResult UserDefault::openAt(const std::string& path, std::string& why) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    return OpenResult::Failed;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+
+  auto failure = [this, &why](int code) {
+    why = sqlite3_errmsg(db_);
+    return isDamageCode(code) ? OpenResult::Damaged : OpenResult::Failed;
+  };
+  // Read-only checks first, so a file that turns out not to be ours is set aside unchanged.
+  sqlite3_stmt* check = nullptr;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc != SQLITE_OK) return failure(rc);
+  rc = sqlite3_step(check);
+  if (rc != SQLITE_ROW) {
+    sqlite3_finalize(check);
+    return failure(rc);
+  }
+  const auto* verdictText = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  const std::string verdict = verdictText ? verdictText : "";
+  sqlite3_finalize(check);
+  if (verdict != "ok") {
+    why = "integrity check: " + verdict;
+    return OpenResult::Damaged;
+  }
+  sqlite3_stmt* probe = nullptr;
+  rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'data'", -1,
+                          &probe, nullptr);
+  if (rc != SQLITE_OK) return failure(rc);
+  const bool hasTable = sqlite3_step(probe) == SQLITE_ROW;
+  sqlite3_finalize(probe);
+  if (hasTable) {
+    rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM data LIMIT 0", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) {
+      why = std::string("not a store of this game (") + sqlite3_errmsg(db_) + ")";
+      return OpenResult::Damaged;
+    }
+  }
+
+  // WAL with a full sync on every commit: a write that returned survives a crash or power cut.
+  rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return failure(rc);
+  rc = sqlite3_exec(db_,
+                    "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return failure(rc);
+  // Keys and values only ever travel as bound parameters.
+  rc = sqlite3_prepare_v2(db_, "SELECT value FROM data WHERE key = ?1", -1, &select_, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_prepare_v2(db_,
+                            "INSERT INTO data (key, value) VALUES (?1, ?2) "
+                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                            -1, &upsert_, nullptr);
+  }
+  if (rc != SQLITE_OK) return failure(rc);
+  return OpenResult::Ok;
+}
+
+void UserDefault::moveAside(const std::string& path, const std::string& why) {
+  std::string target = path + ".damaged-" + timestamp();
+  for (int n = 2; exists(target); ++n) target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
+  std::error_code ec;
+  std::filesystem::rename(path, target, ec);
+  // The journal files belong to the damaged database; left in place they would be replayed
+  // into the fresh one.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string side = path + suffix;
+    std::error_code sideEc;
+    if (exists(side)) std::filesystem::rename(side, target + suffix, sideEc);
+  }
+  if (ec) {
+    logError("store " + path + " is damaged (" + why + ") and could not be moved aside (" + ec.message() +
+             ")");
+  } else {
+    logError("store " + path + " is damaged (" + why + "); moved aside to " + target +
+             ", starting a fresh store");
+  }
+}
+
+bool UserDefault::lookup(const std::string& key, std::string& value) {
+  if (!select_) return false;
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(select_);
+  bool found = false;
+  if (rc == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    value.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+    found = true;
+  } else if (rc != SQLITE_DONE) {
+    logError("store " + path_ + ": read failed (" + sqlite3_errmsg(db_) + ")");
+  }
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  return found;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+  std::string value;
+  return lookup(key, value) ? value : defaultValue;
+}
+
+bool UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+  if (!upsert_) return false;
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  // Autocommit: this one statement is its own transaction, synced before step returns.
+  const int rc = sqlite3_step(upsert_);
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+  if (rc != SQLITE_DONE) {
+    logError("store " + path_ + ": write of a record failed (" + sqlite3_errmsg(db_) + ")");
+    return false;
+  }
+  return true;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+  std::string text;
+  if (!lookup(key, text)) return defaultValue;
+  errno = 0;
+  const long long v = std::strtoll(text.c_str(), nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+bool UserDefault::setIntegerForKey(const std::string& key, int value) {
+  return setStringForKey(key, std::to_string(value));
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The player's key-value store: one SQLite file (WAL, synchronous=FULL, one transaction per
+// write), so a write that returned is on disk. A damaged file is renamed aside, never deleted,
+// and a fresh store starts. Main thread only.
+class UserDefault {
+ public:
+  static constexpr const char* kFileName = "userdefault.sqlite";
+
+  static UserDefault* getInstance();
+  // Closes the store (tests, shutdown); the next getInstance() opens it again.
+  static void destroyInstance();
+  // Where the file lives; call before first use (a later call closes the open store so the next
+  // use opens the new place). Empty means the default: $XDG_DATA_HOME/starveil, else
+  // ~/.local/share/starveil.
+  static void setDataDirectory(const std::string& dir);
+  static std::string getDataDirectory();
+
+  std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+  // False (with one log line) when the write could not be committed.
+  bool setStringForKey(const std::string& key, const std::string& value);
+  // Stored as decimal text; a value that is not a number reads by the leading-number rule.
+  int getIntegerForKey(const std::string& key, int defaultValue = 0);
+  bool setIntegerForKey(const std::string& key, int value);
+  // Every write is already committed; kept for callers that flush after writing.
+  void flush() {}
+
+  // The database file, or "" when the store could not be opened on disk and lives in memory.
+  const std::string& getFilePath() const { return path_; }
+
+  UserDefault(const UserDefault&) = delete;
+  UserDefault& operator=(const UserDefault&) = delete;
+
+ private:
+  UserDefault() = default;
+  ~UserDefault();
+
+  enum class OpenResult { Ok, Damaged, Failed };
+  void open();
+  OpenResult openAt(const std::string& path, std::string& why);
+  void close();
+  void moveAside(const std::string& path, const std::string& why);
+  bool lookup(const std::string& key, std::string& value);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  std::string path_;
+};
+
+}  // namespace engine
