@@ -110,11 +110,12 @@ class Node : public Ref {
   Action* getActionByTag(int tag) const;
   std::size_t getNumberOfRunningActions() const;
 
-  // --- scheduling (keyed by name; scheduling the same key again changes its interval) ---
+  // --- scheduling (keyed by name; scheduling the same key again replaces its interval, repeat and
+  // delay and restarts its clock; `repeat` counts the calls after the first) ---
   void schedule(const ScheduleCallback& callback, const std::string& key);  // every frame
   void schedule(const ScheduleCallback& callback, const std::string& key, float interval);
-  void schedule(const ScheduleCallback& callback, const std::string& key, float interval,
-                unsigned repeat, float delay);
+  void schedule(const ScheduleCallback& callback, const std::string& key, float interval, unsigned repeat,
+                float delay);
   void scheduleOnce(const ScheduleCallback& callback, const std::string& key, float delay);
   void unschedule(const std::string& key);
   bool isScheduled(const std::string& key) const;
@@ -153,6 +154,8 @@ class Node : public Ref {
   void sortChildrenIfNeeded() const;
   // Called when the displayed opacity or colour changes (sprites refresh vertex colours).
   virtual void updateDisplayedColor() {}
+  // Tells the descendants that see this node's opacity to refresh theirs.
+  void refreshChildrenDisplayedColor();
 
   Vec2 position_;
   Vec2 anchorPoint_;

@@ -1,0 +1,268 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/backend/Backend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/KeypadDispatcher.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+// The mouse (and a single finger) is touch 0.
+constexpr int kMouseTouchId = 0;
+}  // namespace
+
+Director* Director::getInstance() {
+  // Never destroyed: nodes released by static destructors still reach the scheduler.
+  static Director* instance = new Director();
+  return instance;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
+
+Director::~Director() = default;
+
+// --- scenes ---
+
+void Director::runWithScene(Scene* scene) {
+  replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (!runningScene_) {
+    safeAssign(runningScene_, scene);
+    runningScene_->onEnter();
+    runningScene_->onEnterTransitionDidFinish();
+    return;
+  }
+  safeAssign(nextScene_, scene);
+}
+
+void Director::applyPendingScene() {
+  if (!nextScene_) return;
+  Scene* next = nextScene_;
+  nextScene_ = nullptr;  // the reference moves to runningScene_
+  if (runningScene_ && runningScene_ != next) {
+    Scene* old = runningScene_;
+    old->onExit();
+    old->cleanup();
+    runningScene_ = nullptr;
+    old->release();
+  }
+  if (runningScene_ == next) {
+    next->release();  // asked to replace the running scene with itself: nothing changes
+    return;
+  }
+  runningScene_ = next;
+  runningScene_->onEnter();
+  runningScene_->onEnterTransitionDidFinish();
+}
+
+// --- time ---
+
+void Director::pause() {
+  paused_ = true;
+}
+
+void Director::resume() {
+  paused_ = false;
+  // Real time: the paused span is not handed to the game as one long frame.
+  haveLastFrameTime_ = false;
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+}
+
+void Director::startAnimation() {
+  animating_ = true;
+  haveLastFrameTime_ = false;
+}
+
+void Director::setAnimationInterval(double seconds) {
+  if (seconds > 0) animationInterval_ = seconds;
+}
+
+float Director::nextDeltaTime() {
+  if (fixedDeltaTime_ > 0) return fixedDeltaTime_;
+  Backend* backend = currentBackend();
+  if (backend && backend->isHeadless()) return static_cast<float>(animationInterval_);
+  const auto now = std::chrono::steady_clock::now();
+  float dt = static_cast<float>(animationInterval_);
+  if (haveLastFrameTime_) dt = std::chrono::duration<float>(now - lastFrameTime_).count();
+  lastFrameTime_ = now;
+  haveLastFrameTime_ = true;
+  return std::clamp(dt, 0.0f, kMaxDeltaTime);
+}
+
+// --- resolution ---
+
+Size Director::getFrameSize() const {
+  if (Backend* backend = currentBackend()) {
+    const Size frame = backend->frameSize();
+    if (frame.width > 0 && frame.height > 0) return frame;
+  }
+  return designSize_;
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+  if (width <= 0 || height <= 0) return;
+  designSize_ = Size(width, height);
+  policy_ = policy;
+  updateResolution();
+}
+
+void Director::updateResolution() {
+  const Size frame = getFrameSize();
+  if (policy_ == ResolutionPolicy::FixedHeight) {
+    scaleX_ = scaleY_ = frame.height / designSize_.height;
+    winSize_ = Size(frame.width / scaleX_, designSize_.height);
+  } else {
+    scaleX_ = scaleY_ = frame.width / designSize_.width;
+    winSize_ = Size(designSize_.width, frame.height / scaleY_);
+  }
+  visibleSize_ = winSize_;
+  visibleOrigin_ = Vec2::zero();
+  if (Backend* backend = currentBackend()) backend->setViewTransform(scaleX_, scaleY_, visibleOrigin_);
+}
+
+Vec2 Director::convertToGL(const Vec2& windowPoint) const {
+  const Size frame = getFrameSize();
+  return {windowPoint.x / scaleX_ + visibleOrigin_.x,
+          (frame.height - windowPoint.y) / scaleY_ + visibleOrigin_.y};
+}
+
+// --- frames ---
+
+void Director::setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground) {
+  onBackground_ = std::move(onBackground);
+  onForeground_ = std::move(onForeground);
+}
+
+void Director::pollEvents() {
+  Backend* backend = currentBackend();
+  if (!backend) return;
+  BackendEvent event;
+  while (backend->pollEvent(event)) {
+    switch (event.type) {
+      case BackendEvent::Type::TouchDown:
+        touchDown_ = true;
+        touchDispatcher_->touchBegan(kMouseTouchId, convertToGL(event.windowPoint));
+        break;
+      case BackendEvent::Type::TouchMove:
+        // Mouse motion with no button down is not a touch.
+        if (touchDown_) touchDispatcher_->touchMoved(kMouseTouchId, convertToGL(event.windowPoint));
+        break;
+      case BackendEvent::Type::TouchUp:
+        if (touchDown_) touchDispatcher_->touchEnded(kMouseTouchId, convertToGL(event.windowPoint));
+        touchDown_ = false;
+        break;
+      case BackendEvent::Type::BackKey:
+        keypadDispatcher_->dispatchBackClicked();
+        break;
+      case BackendEvent::Type::Background:
+        if (onBackground_) onBackground_();
+        break;
+      case BackendEvent::Type::Foreground:
+        if (onForeground_) onForeground_();
+        break;
+      case BackendEvent::Type::Resize:
+        updateResolution();
+        break;
+      case BackendEvent::Type::Quit:
+        end();
+        break;
+      case BackendEvent::Type::None:
+        break;
+    }
+    event = BackendEvent();
+  }
+}
+
+void Director::tick(float dt) {
+  applyPendingScene();
+  advance(dt);
+}
+
+void Director::advance(float dt) {
+  deltaTime_ = dt;
+  if (!paused_) {
+    // Actions first, then updates and timers, as a frame's callbacks expect moved nodes.
+    actionManager_->update(dt);
+    scheduler_->update(dt);
+  }
+}
+
+void Director::drawScene() {
+  const float dt = nextDeltaTime();
+  applyPendingScene();
+  pollEvents();
+  TextureCache::getInstance()->processAsyncCompletions();
+  // A scene replaced during this frame's events or callbacks swaps at the start of the next.
+  advance(dt);
+  if (Backend* backend = currentBackend()) {
+    backend->beginFrame(clearColor_);
+    if (runningScene_) runningScene_->visit(*backend, AffineTransform::identity());
+    backend->endFrame();
+  }
+  ++totalFrames_;
+  AutoreleasePool::instance().clear();
+}
+
+void Director::mainLoop() {
+  if (animating_) {
+    drawScene();
+  } else {
+    pollEvents();
+    AutoreleasePool::instance().clear();
+  }
+}
+
+void Director::runMainLoop() {
+  while (!quit_) {
+    const auto start = std::chrono::steady_clock::now();
+    mainLoop();
+    const auto next = start + std::chrono::duration<double>(animationInterval_);
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void Director::reset() {
+  safeRelease(nextScene_);
+  if (runningScene_) {
+    Scene* old = runningScene_;
+    runningScene_ = nullptr;
+    old->onExit();
+    old->cleanup();
+    old->release();
+  }
+  actionManager_->removeAllActions();
+  scheduler_->unscheduleAll();
+  touchDispatcher_->cancelAllTouches();
+  touchDispatcher_->removeAllDelegates();
+  keypadDispatcher_->removeAllDelegates();
+  NotificationCenter::getInstance()->purge();
+  paused_ = false;
+  animating_ = true;
+  quit_ = false;
+  touchDown_ = false;
+  haveLastFrameTime_ = false;
+  deltaTime_ = 0;
+  onBackground_ = nullptr;
+  onForeground_ = nullptr;
+}
+
+}  // namespace engine

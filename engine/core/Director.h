@@ -1,0 +1,138 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class ActionManager;
+class KeypadDispatcher;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+// How the design resolution fits the window: one side is kept, the other follows the window's
+// shape (so the whole window is used and nothing is cut off along the kept side).
+enum class ResolutionPolicy { FixedHeight, FixedWidth };
+
+// Runs the game: the running scene, the frame (events, timers, actions, drawing, pool drain),
+// the design resolution and the services every node shares. One instance, for the whole run.
+// Works without a backend (tests): then frames tick but nothing is drawn or polled.
+class Director {
+ public:
+  static Director* getInstance();
+
+  // --- scenes (no stack: every change replaces the running scene) ---
+  // With nothing running the scene starts at once; otherwise this is replaceScene.
+  void runWithScene(Scene* scene);
+  // The old scene leaves (onExit, cleanup) and the new one enters at the start of the next
+  // frame; with nothing running, at once.
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return runningScene_; }
+
+  // --- time ---
+  // Paused: timers and actions stand still, frames are still drawn.
+  void pause();
+  void resume();
+  bool isPaused() const { return paused_; }
+  // Stopped: mainLoop() only polls events; no frame is ticked or drawn.
+  void stopAnimation();
+  void startAnimation();
+  bool isAnimating() const { return animating_; }
+  void setAnimationInterval(double seconds);
+  double getAnimationInterval() const { return animationInterval_; }
+  // A fixed dt for every frame (headless runs, reproducible); 0 = measure real time. A headless
+  // backend ticks by the animation interval unless a fixed dt was set.
+  void setFixedDeltaTime(float dt) { fixedDeltaTime_ = dt; }
+  float getFixedDeltaTime() const { return fixedDeltaTime_; }
+  // The longest dt a frame may use, so a stall does not jump the game ahead.
+  static constexpr float kMaxDeltaTime = 0.1f;
+  float getDeltaTime() const { return deltaTime_; }
+  unsigned long getTotalFrames() const { return totalFrames_; }
+
+  // --- resolution ---
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+  // The design size after the policy adapted it to the window (what scenes fill).
+  const Size& getWinSize() const { return winSize_; }
+  const Size& getVisibleSize() const { return visibleSize_; }
+  const Vec2& getVisibleOrigin() const { return visibleOrigin_; }
+  // The window in pixels (the design size when there is no backend).
+  Size getFrameSize() const;
+  float getScaleX() const { return scaleX_; }
+  float getScaleY() const { return scaleY_; }
+  // Window pixel (origin top-left, y down) to design point (origin bottom-left, y up).
+  Vec2 convertToGL(const Vec2& windowPoint) const;
+  void setClearColor(const Color4B& color) { clearColor_ = color; }
+
+  // --- frames ---
+  // One frame: events, pending scene change, async texture loads, timers and actions (unless
+  // paused), drawing onto the backend, then the autorelease pool is drained.
+  void drawScene();
+  // What the main loop calls once per iteration: a frame while animating, else only events.
+  void mainLoop();
+  // Blocks running mainLoop() at the animation interval until end() (the windowed app).
+  void runMainLoop();
+  // Scene change, timers and actions for dt seconds; no events, no drawing, no pool drain.
+  void tick(float dt);
+  // Reads the backend's events and hands them on; drawScene() does this itself.
+  void pollEvents();
+
+  // Asks the loop to stop.
+  void end() { quit_ = true; }
+  bool shouldQuit() const { return quit_; }
+  bool isRunningLoop() const { return !quit_; }
+
+  // The application's answer to going to the background and coming back.
+  void setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
+
+  // Back to a fresh state for tests: the scene leaves, every timer, action, delegate and
+  // observer is dropped, time runs again; the design resolution is kept.
+  void reset();
+
+  Scheduler* getScheduler() const { return scheduler_.get(); }
+  ActionManager* getActionManager() const { return actionManager_.get(); }
+  TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
+  KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
+
+ private:
+  Director();
+  ~Director();
+  void applyPendingScene();
+  void advance(float dt);
+  void updateResolution();
+  float nextDeltaTime();
+
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<ActionManager> actionManager_;
+  std::unique_ptr<TouchDispatcher> touchDispatcher_;
+  std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+
+  Scene* runningScene_ = nullptr;  // retained
+  Scene* nextScene_ = nullptr;     // retained
+  bool paused_ = false;
+  bool animating_ = true;
+  bool quit_ = false;
+  bool touchDown_ = false;
+  double animationInterval_ = 1.0 / 60;
+  float fixedDeltaTime_ = 0;
+  float deltaTime_ = 0;
+  unsigned long totalFrames_ = 0;
+  bool haveLastFrameTime_ = false;
+  std::chrono::steady_clock::time_point lastFrameTime_;
+
+  Size designSize_{640, 960};
+  ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
+  Size winSize_{640, 960};
+  Size visibleSize_{640, 960};
+  Vec2 visibleOrigin_;
+  float scaleX_ = 1, scaleY_ = 1;
+  Color4B clearColor_{0, 0, 0, 255};
+
+  std::function<void()> onBackground_, onForeground_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class KeypadDelegate;
+
+// Tells every registered delegate, in order of registration, that the back key was pressed.
+// Delegates that are also Refs are retained while registered. Adding or removing delegates
+// while dispatching is safe: added ones hear the next press, removed ones hear nothing more.
+class KeypadDispatcher {
+ public:
+  KeypadDispatcher() = default;
+  ~KeypadDispatcher();
+  KeypadDispatcher(const KeypadDispatcher&) = delete;
+  KeypadDispatcher& operator=(const KeypadDispatcher&) = delete;
+
+  void addDelegate(KeypadDelegate* delegate);
+  void removeDelegate(KeypadDelegate* delegate);
+  void removeAllDelegates();
+  bool isRegistered(const KeypadDelegate* delegate) const;
+  std::size_t delegateCount() const;
+
+  void dispatchBackClicked();
+
+ private:
+  struct Entry {
+    KeypadDelegate* delegate;
+    bool removed;
+  };
+  void compact();
+
+  std::vector<Entry> entries_;
+  int dispatchDepth_ = 0;
+};
+
+}  // namespace engine

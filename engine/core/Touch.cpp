@@ -1,0 +1,18 @@
+#include "engine/core/Touch.h"
+
+namespace engine {
+
+Touch* Touch::create(int id, const Vec2& location) {
+  auto* t = new Touch();
+  t->id_ = id;
+  t->location_ = t->previous_ = t->start_ = location;
+  t->autorelease();
+  return t;
+}
+
+void Touch::setLocation(const Vec2& location) {
+  previous_ = location_;
+  location_ = location;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// One finger on the screen, in design points (origin bottom-left, y up). The mouse is finger 0.
+class Touch : public Ref {
+ public:
+  static Touch* create(int id, const Vec2& location);
+
+  int getId() const { return id_; }
+  const Vec2& getLocation() const { return location_; }
+  const Vec2& getPreviousLocation() const { return previous_; }
+  const Vec2& getStartLocation() const { return start_; }
+  Vec2 getDelta() const { return location_ - previous_; }
+  // Moves the finger: the current location becomes the previous one.
+  void setLocation(const Vec2& location);
+
+ private:
+  Touch() = default;
+
+  int id_ = 0;
+  Vec2 location_, previous_, start_;
+};
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/core/KeypadDispatcher.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
+
+namespace engine::test {
+namespace {
+
+class CoreDirectorTest : public CoreTest {
+ protected:
+  Director& director() { return *Director::getInstance(); }
+  CoreFakeBackend* installBackend(Size frame) {
+    auto backend = std::make_unique<CoreFakeBackend>(frame);
+    CoreFakeBackend* raw = backend.get();
+    setBackend(std::move(backend));
+    return raw;
+  }
+};
+
+TEST_F(CoreDirectorTest, DesignResolutionPolicies) {
+  struct Case {
+    Size frame;
+    ResolutionPolicy policy;
+    Size visible;
+  };
+  const Case cases[] = {
+      {{640, 960}, ResolutionPolicy::FixedWidth, {640, 960}},
+      {{768, 1024}, ResolutionPolicy::FixedHeight, {720, 960}},
+      {{720, 1280}, ResolutionPolicy::FixedWidth, {640, 1137.78f}},
+      {{768, 1280}, ResolutionPolicy::FixedWidth, {640, 1066.67f}},
+      {{1080, 1920}, ResolutionPolicy::FixedHeight, {540, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+    CoreFakeBackend* backend = installBackend(c.frame);
+    director().setDesignResolutionSize(640, 960, c.policy);
+    EXPECT_NEAR(director().getVisibleSize().width, c.visible.width, 0.01);
+    EXPECT_NEAR(director().getVisibleSize().height, c.visible.height, 0.01);
+    EXPECT_EQ(director().getWinSize(), director().getVisibleSize());
+    EXPECT_EQ(director().getVisibleOrigin(), Vec2(0, 0));
+    EXPECT_EQ(director().getFrameSize(), c.frame);
+    EXPECT_FLOAT_EQ(backend->viewScale, director().getScaleX());
+    // The window's top-left pixel is the design's top-left corner; bottom-right likewise.
+    Vec2 topLeft = director().convertToGL(Vec2(0, 0));
+    Vec2 bottomRight = director().convertToGL(Vec2(c.frame.width, c.frame.height));
+    EXPECT_NEAR(topLeft.y, c.visible.height, 0.01);
+    EXPECT_NEAR(bottomRight.x, c.visible.width, 0.01);
+    EXPECT_NEAR(bottomRight.y, 0, 0.01);
+  }
+}
+
+TEST_F(CoreDirectorTest, ReplaceSceneSwapsAtTheNextFrame) {
+  Scene* first = Scene::create();
+  director().runWithScene(first);
+  EXPECT_EQ(director().getRunningScene(), first);
+  EXPECT_TRUE(first->isRunning());
+  Node* mover = Node::create();
+  first->addChild(mover);
+  mover->runAction(MoveBy::create(1, Vec2(10, 0)));
+
+  Scene* second = Scene::create();
+  director().replaceScene(second);
+  EXPECT_EQ(director().getRunningScene(), first);
+  EXPECT_FALSE(second->isRunning());
+  first->retain();
+  director().tick(0.1f);
+  EXPECT_EQ(director().getRunningScene(), second);
+  EXPECT_TRUE(second->isRunning());
+  EXPECT_FALSE(first->isRunning());
+  EXPECT_EQ(mover->getNumberOfRunningActions(), 0u);  // the old scene was cleaned up
+  EXPECT_EQ(mover->getPositionX(), 0);
+  first->release();
+  EXPECT_EQ(second->getContentSize(), director().getWinSize());
+}
+
+TEST_F(CoreDirectorTest, PauseKeepsDrawingStopAnimationStopsFrames) {
+  CoreFakeBackend* backend = installBackend(Size(640, 960));
+  Scene* scene = runScene();
+  scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+  Node* mover = Node::create();
+  scene->addChild(mover);
+  mover->runAction(MoveBy::create(1, Vec2(60, 0)));
+
+  director().drawScene();  // headless: exactly one animation interval
+  EXPECT_NEAR(mover->getPositionX(), 1, 1e-3);
+  EXPECT_EQ(backend->frames, 1);
+  EXPECT_EQ(backend->drawCalls, 1);
+
+  director().pause();
+  director().drawScene();
+  EXPECT_NEAR(mover->getPositionX(), 1, 1e-3);
+  EXPECT_EQ(backend->frames, 2);
+  director().resume();
+
+  director().stopAnimation();
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 2);
+  EXPECT_NEAR(mover->getPositionX(), 1, 1e-3);
+  director().startAnimation();
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 3);
+  EXPECT_NEAR(mover->getPositionX(), 2, 1e-3);
+}
+
+TEST_F(CoreDirectorTest, FramesWorkWithoutABackend) {
+  Scene* scene = runScene();
+  Node* node = Node::create();
+  scene->addChild(node);
+  node->runAction(MoveBy::create(1, Vec2(10, 0)));
+  director().setFixedDeltaTime(0.5f);
+  director().drawScene();
+  director().setFixedDeltaTime(0);
+  EXPECT_NEAR(node->getPositionX(), 5, 1e-3);
+  EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
+}
+
+// A layer that logs touches (design points) and the back key.
+class InputLayer : public Layer {
+ public:
+  static InputLayer* create(std::vector<std::string>* log) {
+    auto* l = new InputLayer();
+    l->init();
+    l->log_ = log;
+    l->autorelease();
+    return l;
+  }
+  bool onTouchBegan(Touch* t) override {
+    log_->push_back("began " + point(t->getLocation()));
+    return true;
+  }
+  void onTouchMoved(Touch* t) override { log_->push_back("moved " + point(t->getLocation())); }
+  void onTouchEnded(Touch* t) override { log_->push_back("ended " + point(t->getLocation())); }
+  void keyBackClicked() override { log_->push_back("back"); }
+
+ private:
+  static std::string point(const Vec2& p) {
+    return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+  }
+  std::vector<std::string>* log_ = nullptr;
+};
+
+TEST_F(CoreDirectorTest, BackendEventsReachTouchKeypadAndLifecycle) {
+  CoreFakeBackend* backend = installBackend(Size(320, 480));  // half the design size
+  director().setDesignResolutionSize(640, 960, ResolutionPolicy::FixedWidth);
+  std::vector<std::string> log;
+  InputLayer* layer = InputLayer::create(&log);
+  layer->setTouchEnabled(true);
+  layer->setKeypadEnabled(true);
+  runScene()->addChild(layer);
+  director().setLifecycleHandlers([&] { log.push_back("background"); }, [&] { log.push_back("foreground"); });
+
+  backend->push(BackendEvent::Type::TouchMove, Vec2(1, 1));  // hover: no touch
+  backend->push(BackendEvent::Type::TouchDown, Vec2(10, 470));
+  backend->push(BackendEvent::Type::TouchMove, Vec2(20, 460));
+  backend->push(BackendEvent::Type::TouchUp, Vec2(30, 0));
+  backend->push(BackendEvent::Type::BackKey);
+  backend->push(BackendEvent::Type::Background);
+  backend->push(BackendEvent::Type::Foreground);
+  backend->push(BackendEvent::Type::Quit);
+  director().drawScene();
+  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back", "background",
+                                           "foreground"}));
+  EXPECT_TRUE(director().shouldQuit());
+}
+
+TEST_F(CoreDirectorTest, SceneReplacedFromATouchHandlerSwapsAtTheNextFrame) {
+  struct Replacer : Layer {
+    bool onTouchBegan(Touch*) override { return true; }
+    void onTouchEnded(Touch*) override { Director::getInstance()->replaceScene(next); }
+    Scene* next = nullptr;
+  };
+  CoreFakeBackend* backend = installBackend(Size(640, 960));
+  Scene* first = runScene();
+  auto* layer = new Replacer();
+  layer->init();
+  layer->autorelease();
+  layer->setTouchEnabled(true);
+  first->addChild(layer);
+  Scene* second = Scene::create();
+  second->retain();
+  layer->next = second;
+  backend->push(BackendEvent::Type::TouchDown, Vec2(5, 5));
+  backend->push(BackendEvent::Type::TouchUp, Vec2(5, 5));
+  director().drawScene();
+  EXPECT_EQ(director().getRunningScene(), first);
+  director().drawScene();
+  EXPECT_EQ(director().getRunningScene(), second);
+  second->release();
+}
+
+TEST_F(CoreDirectorTest, KeypadChangesDuringDispatchAreSafe) {
+  struct Key : KeypadDelegate {
+    explicit Key(std::function<void()> f) : fn(std::move(f)) {}
+    void keyBackClicked() override { fn(); }
+    std::function<void()> fn;
+  };
+  KeypadDispatcher& keypad = *director().getKeypadDispatcher();
+  std::vector<std::string> log;
+  Key later([&] { log.push_back("later"); });
+  Key second([&] { log.push_back("second"); });
+  Key first([&] {
+    log.push_back("first");
+    keypad.removeDelegate(&second);
+    keypad.addDelegate(&later);
+  });
+  keypad.addDelegate(&first);
+  keypad.addDelegate(&second);
+  keypad.dispatchBackClicked();
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+  keypad.removeDelegate(&first);
+  keypad.dispatchBackClicked();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "later"}));
+  keypad.removeAllDelegates();
+}
+
+TEST_F(CoreDirectorTest, NotificationObserversChangedDuringAPost) {
+  NotificationCenter& center = *NotificationCenter::getInstance();
+  int a = 0, b = 0, c = 0;
+  std::vector<std::string> log;
+  center.addObserver(
+      &a,
+      [&](Ref* object) {
+        EXPECT_EQ(object, nullptr);
+        log.push_back("a");
+        center.removeObserver(&a, "changed");
+        center.removeAllObservers(&b);
+        center.addObserver(
+            &c, [&](Ref*) { log.push_back("c"); }, "changed");
+      },
+      "changed");
+  center.addObserver(
+      &b, [&](Ref*) { log.push_back("b"); }, "changed");
+  center.addObserver(
+      &b, [&](Ref*) { log.push_back("other"); }, "other");
+  center.postNotification("changed");
+  EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(center.observerCount(), 1u);
+  center.postNotification("changed");
+  center.postNotification("other");
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
+}
+
+}  // namespace
+}  // namespace engine::test
