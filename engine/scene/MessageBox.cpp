@@ -1,0 +1,170 @@
+#include "engine/scene/MessageBox.h"
+
+#include <algorithm>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<MessageBox::Record>& records() {
+  static std::vector<MessageBox::Record> list;
+  return list;
+}
+
+const char kFont[] = "fonts/Marker Felt.ttf";
+constexpr float kPanelWidth = 500, kPanelHeight = 320;
+
+// The dimmed backdrop: claims every touch so nothing below the box can be touched.
+class Backdrop : public LayerColor {
+ public:
+  static Backdrop* create() {
+    auto* b = new Backdrop();
+    if (!b->initWithColor(Color4B(0, 0, 0, 150))) {
+      delete b;
+      return nullptr;
+    }
+    b->autorelease();
+    return b;
+  }
+  bool onTouchBegan(Touch*) override { return true; }
+
+ private:
+  Backdrop() = default;
+};
+
+// Boxes on screen, oldest first. They belong to no scene: a box shown while a scene change is
+// pending (a bonus announced by the loaded hook of the scene about to come) moves to the new
+// scene instead of leaving with the old one.
+std::vector<RefPtr<Backdrop>>& openBoxes() {
+  static std::vector<RefPtr<Backdrop>> boxes;
+  return boxes;
+}
+
+const char kFollowKey[] = "engine.MessageBox.follow";
+
+void followRunningScene(float /*dt*/);
+
+void keepFollowing() {
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  if (openBoxes().empty()) {
+    scheduler->unschedule(kFollowKey, &openBoxes());
+  } else if (!scheduler->isScheduled(kFollowKey, &openBoxes())) {
+    scheduler->schedule(&followRunningScene, &openBoxes(), kFollowKey, 0, false);
+  }
+}
+
+void attach(Backdrop* box, Scene* scene) {
+  if (box->getParent() == scene) return;
+  if (box->getParent()) box->removeFromParentAndCleanup(false);
+  scene->addChild(box, MessageBox::kZOrder);
+}
+
+// Every frame while boxes are open: keep them on whichever scene is running.
+void followRunningScene(float /*dt*/) {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return;
+  // A copy: attaching runs onEnter, which may show or close boxes.
+  const std::vector<RefPtr<Backdrop>> boxes = openBoxes();
+  for (const RefPtr<Backdrop>& box : boxes) attach(box.get(), scene);
+}
+
+void closeBox(Backdrop* box) {
+  RefPtr<Backdrop> keep(box);
+  auto& boxes = openBoxes();
+  boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
+  box->removeFromParent();
+  keepFollowing();
+}
+
+Node* buttonFace(const Color4B& fill) {
+  LayerColor* face = LayerColor::create(fill, 160, 60);
+  LabelTTF* text = LabelTTF::create("OK", kFont, 32);
+  if (text) {
+    text->setPosition(Vec2(80, 30));
+    face->addChild(text);
+  }
+  return face;
+}
+
+void buildOverlay(Scene* scene, const std::string& message, const std::string& title) {
+  Backdrop* backdrop = Backdrop::create();
+  if (!backdrop) return;
+  backdrop->setTouchPriority(MessageBox::kTouchPriority + 1);
+  backdrop->setSwallowsTouches(true);
+  backdrop->setTouchEnabled(true);
+
+  // A gold rim around a night-blue panel, centred in the visible area.
+  const Vec2 centre = Director::getInstance()->getVisibleOrigin() +
+                      Vec2(Director::getInstance()->getVisibleSize().width / 2,
+                           Director::getInstance()->getVisibleSize().height / 2);
+  LayerColor* rim = LayerColor::create(Color4B(214, 170, 70, 255), kPanelWidth + 8, kPanelHeight + 8);
+  rim->ignoreAnchorPointForPosition(false);
+  rim->setAnchorPoint(Vec2(0.5f, 0.5f));
+  rim->setPosition(centre);
+  backdrop->addChild(rim);
+  LayerColor* panel = LayerColor::create(Color4B(24, 30, 64, 255), kPanelWidth, kPanelHeight);
+  panel->setPosition(Vec2(4, 4));
+  rim->addChild(panel);
+
+  if (LabelTTF* t = LabelTTF::create(title, kFont, 36)) {
+    t->setColor(Color3B(255, 220, 120));
+    t->setPosition(Vec2(kPanelWidth / 2, kPanelHeight - 45));
+    panel->addChild(t);
+  }
+  if (LabelTTF* m = LabelTTF::create(message, kFont, 28, Size(kPanelWidth - 60, 150), TextHAlignment::Center,
+                                     TextVAlignment::Center)) {
+    m->setPosition(Vec2(kPanelWidth / 2, kPanelHeight / 2 + 5));
+    panel->addChild(m);
+  }
+
+  MenuItemSprite* ok =
+      MenuItemSprite::create(buttonFace(Color4B(214, 170, 70, 255)), buttonFace(Color4B(150, 110, 40, 255)),
+                             [backdrop](Ref*) { closeBox(backdrop); });
+  ok->setPosition(Vec2(kPanelWidth / 2, 55));
+  Menu* menu = Menu::create();
+  menu->setTouchPriority(MessageBox::kTouchPriority);
+  menu->addChild(ok);
+  panel->addChild(menu);
+
+  openBoxes().push_back(backdrop);
+  attach(backdrop, scene);
+  keepFollowing();
+}
+
+}  // namespace
+
+MessageBox::MessageBox(const std::string& message, const std::string& title) {
+  show(message, title);
+}
+
+void MessageBox::show(const std::string& message, const std::string& title) {
+  records().push_back({title, message});
+  Backend* backend = currentBackend();
+  if (!backend || backend->isHeadless()) return;
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return;
+  buildOverlay(scene, message, title);
+}
+
+const std::vector<MessageBox::Record>& MessageBox::shown() {
+  return records();
+}
+
+void MessageBox::clearShown() {
+  records().clear();
+}
+
+int MessageBox::openCount() {
+  return static_cast<int>(openBoxes().size());
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/backend/null/NullBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MessageBox.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Draws nothing but says it has a window, so the box is built as on screen.
+class WindowedNullBackend : public NullBackend {
+ public:
+  bool isHeadless() const override { return false; }
+};
+
+class CatchAllLayer : public Layer {
+ public:
+  static CatchAllLayer* create() {
+    auto* l = new CatchAllLayer();
+    l->init();
+    l->setTouchPriority(-242);  // the lowest a game dialog uses
+    l->setTouchEnabled(true);
+    l->autorelease();
+    return l;
+  }
+  bool onTouchBegan(Touch*) override {
+    ++began;
+    return true;
+  }
+  int began = 0;
+};
+
+class WidgetMessageBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::getInstance()->reset();
+    MessageBox::clearShown();
+    scene_ = Scene::create();
+    below_ = CatchAllLayer::create();
+    scene_->addChild(below_);
+    Director::getInstance()->runWithScene(scene_);
+  }
+  void TearDown() override {
+    Director::getInstance()->reset();
+    AutoreleasePool::instance().clear();
+    setBackend(std::make_unique<NullBackend>());
+    MessageBox::clearShown();
+  }
+  void tap(const Vec2& p) {
+    TouchDispatcher& t = *Director::getInstance()->getTouchDispatcher();
+    t.touchBegan(0, p);
+    t.touchEnded(0, p);
+  }
+  Scene* scene_ = nullptr;
+  CatchAllLayer* below_ = nullptr;
+};
+
+TEST_F(WidgetMessageBoxTest, HeadlessBoxesAreRecordedNotDrawn) {
+  setBackend(std::make_unique<NullBackend>());
+  MessageBox("Daily awards 5 dragon eggs!", "Congratulations!");
+  MessageBox::show("second", "Title");
+  ASSERT_EQ(MessageBox::shown().size(), 2u);
+  EXPECT_EQ(MessageBox::shown()[0], (MessageBox::Record{"Congratulations!", "Daily awards 5 dragon eggs!"}));
+  EXPECT_EQ(MessageBox::shown()[1].title, "Title");
+  EXPECT_EQ(scene_->getChildrenCount(), 1u);
+  EXPECT_EQ(MessageBox::openCount(), 0);
+  tap(Vec2(320, 480));
+  EXPECT_EQ(below_->began, 1);
+}
+
+TEST_F(WidgetMessageBoxTest, DrawnBoxSwallowsTouchesUntilOkCloses) {
+  setBackend(std::make_unique<WindowedNullBackend>());
+  MessageBox("You've just earned 20 dragon eggs!", "Congratulations!");
+  EXPECT_EQ(MessageBox::shown().size(), 1u);
+  EXPECT_EQ(MessageBox::openCount(), 1);
+  EXPECT_EQ(scene_->getChildrenCount(), 2u);
+
+  tap(Vec2(20, 20));  // outside the panel: nothing below hears it
+  EXPECT_EQ(below_->began, 0);
+  EXPECT_EQ(MessageBox::openCount(), 1);
+
+  // The OK button sits centred near the panel's bottom edge.
+  const Vec2 centre(
+      Director::getInstance()->getVisibleOrigin().x + Director::getInstance()->getVisibleSize().width / 2,
+      Director::getInstance()->getVisibleOrigin().y + Director::getInstance()->getVisibleSize().height / 2);
+  tap(centre + Vec2(0, -160 + 55));
+  EXPECT_EQ(MessageBox::openCount(), 0);
+  EXPECT_EQ(scene_->getChildrenCount(), 1u);
+  tap(Vec2(20, 20));
+  EXPECT_EQ(below_->began, 1);
+}
+
+TEST_F(WidgetMessageBoxTest, ABoxShownDuringASceneChangeMovesToTheNewScene) {
+  setBackend(std::make_unique<WindowedNullBackend>());
+  Scene* next = Scene::create();
+  Director::getInstance()->replaceScene(next);  // takes effect next frame
+  MessageBox("New user award 4 items, Go and enjoy the game!", "Congratulations!");
+  Director::getInstance()->tick(1.0f / 60);
+  EXPECT_EQ(Director::getInstance()->getRunningScene(), next);
+  EXPECT_EQ(MessageBox::openCount(), 1);
+  EXPECT_EQ(next->getChildrenCount(), 1u);
+  const Vec2 centre(
+      Director::getInstance()->getVisibleOrigin().x + Director::getInstance()->getVisibleSize().width / 2,
+      Director::getInstance()->getVisibleOrigin().y + Director::getInstance()->getVisibleSize().height / 2);
+  tap(centre + Vec2(0, -160 + 55));
+  EXPECT_EQ(MessageBox::openCount(), 0);
+  EXPECT_EQ(next->getChildrenCount(), 0u);
+}
+
+}  // namespace
