@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+// How the SDL backend opens its surface.
+struct SdlBackendOptions {
+  // Offscreen draws into a memory surface with the software renderer: no window, no display
+  // needed (screenshots, goldens, benchmarks). Otherwise a resizable window titled "Starveil".
+  bool offscreen = false;
+  // Frame size in pixels; 0 picks a 2:3 size that fits the screen (offscreen: 640 x 960).
+  int width = 0;
+  int height = 0;
+  bool vsync = true;
+};
+
+// The SDL2 backend: a window (or an offscreen surface), an SDL renderer, textures from Images,
+// textured triangles through SDL_RenderGeometry, and mouse/keyboard/window events translated to
+// the engine's touches, back key and lifecycle events.
+class SdlBackend : public Backend {
+ public:
+  // Null (after one log line) when SDL cannot give a window or a renderer.
+  static std::unique_ptr<SdlBackend> create(const SdlBackendOptions& options = {});
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool isHeadless() const override { return false; }
+  Size frameSize() const override;
+  bool pollEvent(BackendEvent& out) override;
+
+  TextureHandle createTexture(const Image& image, PixelFormat format) override;
+  void destroyTexture(TextureHandle handle) override;
+
+  void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) override;
+  void beginFrame(Color4B clear) override;
+  void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount, BlendMode blend) override;
+  void endFrame() override;
+  int drawCallsLastFrame() const override { return lastFrameCalls_; }
+  bool readPixels(Image& out) override;
+
+  bool isOffscreen() const { return surface_ != nullptr; }
+  // The renderer's name ("software", "opengl", ...), for logs and tests.
+  std::string rendererName() const;
+  int liveTextureCount() const { return static_cast<int>(textures_.size()); }
+  // Translates one SDL event; false when it means nothing to the engine (tests feed events here).
+  bool translateEvent(const SDL_Event& event, BackendEvent& out);
+
+ private:
+  struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    int blend = -1;  // the SDL blend mode last set on it
+  };
+
+  SdlBackend() = default;
+  bool open(const SdlBackendOptions& options);
+  Vec2 windowToFramePixels(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen target
+  SDL_Renderer* renderer_ = nullptr;
+  bool ownsVideo_ = false;
+  bool ownsEvents_ = false;
+  std::unordered_map<TextureHandle, TextureEntry> textures_;
+  float scaleX_ = 1, scaleY_ = 1;
+  Vec2 viewOrigin_;
+  float frameHeight_ = 0;  // pixels, cached per frame for the y flip
+  int frameCalls_ = 0;
+  int lastFrameCalls_ = 0;
+  int drawBlend_ = -1;
+  bool mouseDown_ = false;
+  bool backgrounded_ = false;
+  std::vector<SDL_Vertex> sdlVertices_;  // reused per call
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/scene/LabelTTF.h"
+
+#include "engine/backend/FontAliases.h"
+#include "engine/backend/Image.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+// The alias table lives with the game's resources; the first label that finds it loads it.
+void loadFontAliasesOnce() {
+  FontAliases& aliases = FontAliases::instance();
+  if (aliases.isLoaded()) return;
+  const std::string path = FileUtils::getInstance()->fullPathForFilename("fonts/aliases.json");
+  if (path.empty()) return;  // built-in faces only
+  aliases.loadFile(path);
+}
+
+}  // namespace
+
+LabelTTF* LabelTTF::create() {
+  auto* label = new LabelTTF();
+  if (!label->init()) {
+    delete label;
+    return nullptr;
+  }
+  label->autorelease();
+  return label;
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+  return create(text, fontName, fontSize, Size(), TextHAlignment::Center, TextVAlignment::Top);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment) {
+  return create(text, fontName, fontSize, dimensions, hAlignment, TextVAlignment::Top);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+  auto* label = new LabelTTF();
+  if (!label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
+    delete label;
+    return nullptr;
+  }
+  label->autorelease();
+  return label;
+}
+
+LabelTTF::~LabelTTF() = default;
+
+bool LabelTTF::init() {
+  return initWithString("", "", 12);
+}
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+  if (!Sprite::initWithTexture(nullptr, Rect())) return false;
+  loadFontAliasesOnce();
+  text_ = text;
+  style_ = TextStyle();
+  style_.fontName = fontName;
+  style_.fontSize = fontSize;
+  style_.dimensions = dimensions;
+  style_.hAlignment = hAlignment;
+  style_.vAlignment = vAlignment;
+  changed();
+  return true;
+}
+
+void LabelTTF::changed(bool updateNow) {
+  dirty_ = true;
+  Size size;
+  // A font that cannot be opened has logged itself; the label then stays empty.
+  TextRasterizer::instance().measure(text_, style_, size);
+  setContentSize(size);
+  if (updateNow) updateTexture();
+}
+
+void LabelTTF::setString(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  changed();
+}
+
+void LabelTTF::setFontName(const std::string& fontName) {
+  style_.fontName = fontName;
+  changed();
+}
+
+void LabelTTF::setFontSize(float size) {
+  style_.fontSize = size;
+  changed();
+}
+
+void LabelTTF::setDimensions(const Size& dimensions) {
+  style_.dimensions = dimensions;
+  changed();
+}
+
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+  style_.hAlignment = alignment;
+  changed();
+}
+
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+  style_.vAlignment = alignment;
+  changed();
+}
+
+void LabelTTF::setFontFillColor(const Color3B& color, bool updateNow) {
+  style_.fillColor = color;
+  changed(updateNow);
+}
+
+void LabelTTF::enableShadow(const Size& offset, float opacity, float blur, bool updateNow) {
+  style_.shadow = true;
+  style_.shadowOffset = offset;
+  style_.shadowOpacity = opacity;
+  style_.shadowBlur = blur;
+  changed(updateNow);
+}
+
+void LabelTTF::disableShadow(bool updateNow) {
+  style_.shadow = false;
+  changed(updateNow);
+}
+
+void LabelTTF::enableStroke(const Color3B& color, float width, bool updateNow) {
+  style_.stroke = true;
+  style_.strokeColor = color;
+  style_.strokeWidth = width;
+  changed(updateNow);
+}
+
+void LabelTTF::disableStroke(bool updateNow) {
+  style_.stroke = false;
+  changed(updateNow);
+}
+
+void LabelTTF::updateTexture() {
+  if (!dirty_) return;
+  dirty_ = false;
+  Image image;
+  Texture2D* texture = nullptr;
+  if (TextRasterizer::instance().rasterize(text_, style_, image) && !image.empty()) {
+    // Text is never a background: it keeps its alpha whatever the default format is.
+    texture = Texture2D::createWithImage(image, PixelFormat::RGBA8888);
+  }
+  const Size size = texture ? texture->getContentSize() : Size();
+  Sprite::setTexture(texture);
+  setTextureRect(Rect(0, 0, size.width, size.height));
+}
+
+}  // namespace engine

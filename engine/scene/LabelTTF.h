@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/backend/TextRasterizer.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+// A sprite showing a text drawn with a TrueType font (through the font alias table): size in
+// points, fill colour, an optional fixed box with alignment and wrapping, drop shadow and stroke.
+// The node's colour tints the drawn text as for any sprite. Every change updates the content
+// size at once (it is measured, which is cheap) and draws the text on the next frame, so a run of
+// setters draws it once. Content size = the drawn picture's size, shadow and stroke included.
+class LabelTTF : public Sprite {
+ public:
+  static LabelTTF* create();
+  static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
+  // `dimensions` 0 x 0 fits the text; a width alone wraps into it.
+  static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
+                          const Size& dimensions, TextHAlignment hAlignment);
+  static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
+                          const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
+  ~LabelTTF() override;
+
+  bool init() override;
+  bool initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                      const Size& dimensions = Size(), TextHAlignment hAlignment = TextHAlignment::Center,
+                      TextVAlignment vAlignment = TextVAlignment::Top);
+
+  void setString(const std::string& text);
+  const std::string& getString() const { return text_; }
+  void setFontName(const std::string& fontName);
+  const std::string& getFontName() const { return style_.fontName; }
+  void setFontSize(float size);
+  float getFontSize() const { return style_.fontSize; }
+  void setDimensions(const Size& dimensions);
+  const Size& getDimensions() const { return style_.dimensions; }
+  void setHorizontalAlignment(TextHAlignment alignment);
+  TextHAlignment getHorizontalAlignment() const { return style_.hAlignment; }
+  void setVerticalAlignment(TextVAlignment alignment);
+  TextVAlignment getVerticalAlignment() const { return style_.vAlignment; }
+  // The colour of the glyphs themselves (setColor tints on top of it).
+  void setFontFillColor(const Color3B& color, bool updateNow = false);
+  const Color3B& getFontFillColor() const { return style_.fillColor; }
+
+  // A black drop shadow: `offset` in points (y up, so (3, -3) falls right and down), `opacity`
+  // on the 0-255 scale (125 is about half; larger values are clamped), `blur` a radius in points.
+  // With `updateNow` the text is drawn at once instead of on the next frame.
+  void enableShadow(const Size& offset, float opacity, float blur, bool updateNow = false);
+  void disableShadow(bool updateNow = false);
+  bool isShadowEnabled() const { return style_.shadow; }
+  // An outline of `width` points around every glyph (fractions give a thin soft edge).
+  void enableStroke(const Color3B& color, float width, bool updateNow = false);
+  void disableStroke(bool updateNow = false);
+  bool isStrokeEnabled() const { return style_.stroke; }
+  const TextStyle& getTextStyle() const { return style_; }
+
+  // Draws the text now if anything changed since it was last drawn.
+  void updateTexture();
+  void prepareToDraw() override { updateTexture(); }
+
+ protected:
+  LabelTTF() = default;
+
+ private:
+  // Remeasures (content size) and marks the picture for redrawing.
+  void changed(bool updateNow = false);
+
+  std::string text_;
+  TextStyle style_;
+  bool dirty_ = true;
+};
+
+}  // namespace engine
