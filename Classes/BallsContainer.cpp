@@ -1,0 +1,766 @@
+#include "Classes/BallsContainer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/AnimationManager.h"
+#include "Classes/AudioManager.h"
+#include "Classes/BallGroupFinder.h"
+#include "Classes/BallsContainerListener.h"
+#include "Classes/Bomb.h"
+#include "Classes/ChainRule.h"
+#include "Classes/CrossLightningBall.h"
+#include "Classes/DropRange.h"
+#include "Classes/ExpandBall.h"
+#include "Classes/FieldConstants.h"
+#include "Classes/GB2ShapeCache.h"
+#include "Classes/IceBall.h"
+#include "Classes/LightningBall.h"
+#include "Classes/MeteorBall.h"
+#include "Classes/NormalBall.h"
+#include "Classes/RewardTable.h"
+#include "Classes/StringValue.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatchNode.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kUpdateGameKey = "updateGame";
+const char* const kResetFlagKey = "resetContainerFlag";
+constexpr float kBusySeconds = 0.7f;
+
+bool insideField(const Vec2& p) {
+  return p.x >= 0 && p.y >= 0 && p.x <= field::kFieldWidth && p.y <= field::kFieldHeight;
+}
+
+// A colour the level gives must name one of the six looks; anything else is a fault of the file.
+bool validColour(int colour) {
+  return colour >= 0 && colour < kColorCount;
+}
+
+b2Body* staticBodyFor(b2World* world, Node* node, const std::string& shapeName) {
+  b2BodyDef bd;
+  bd.type = b2_staticBody;
+  bd.position.Set(0, 0);
+  bd.userData.pointer = reinterpret_cast<uintptr_t>(node);
+  b2Body* body = world->CreateBody(&bd);
+  GB2ShapeCache* shapes = GB2ShapeCache::sharedGB2ShapeCache();
+  shapes->addFixturesToBody(body, shapeName);
+  node->setAnchorPoint(shapes->anchorPointForShape(shapeName));
+  return body;
+}
+
+LabelTTF* bannerLabel(const char* text, float size) {
+  LabelTTF* label = LabelTTF::create(text, fontList[kFontGame], size);
+  if (!label) return nullptr;
+  label->setFontFillColor(Color3B(255, 255, 0));
+  label->enableShadow(Size(3, -3), 125, 5);
+  label->enableStroke(Color3B(255, 139, 116), 0.5f);
+  return label;
+}
+
+}  // namespace
+
+BallsContainer* BallsContainer::create() {
+  BallsContainer* field = new BallsContainer();
+  if (!field->init()) {
+    delete field;
+    return nullptr;
+  }
+  field->autorelease();
+  return field;
+}
+
+BallsContainer::~BallsContainer() {
+  // The world goes first with every body and joint; the balls (children) never touch them after.
+  joints.clear();
+  world.reset();
+  selection.clear();
+  hintPair.clear();
+  chainLines.clear();
+  ballsContainerListener = nullptr;
+}
+
+bool BallsContainer::init() {
+  if (!Layer::init()) return false;
+  // The field has no tilt control: accelerometer events are not asked for at all.
+  setContentSize(Size(field::kFieldWidth, field::kFieldHeight));
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  ignoreAnchorPointForPosition(false);
+  world = std::make_unique<FieldWorld>();
+  world->setJointGoodbye([this](b2Joint* j) { onJointGone(j); });
+  // The contact listener that finds goods on the floor comes with the goods work.
+  batchNode = SpriteBatchNode::create("image/ball_all.png", 60);
+  if (!batchNode) return false;  // the texture cache names the missing sheet
+  batchNode->setPosition(Vec2(0, 0));
+  addChild(batchNode);
+  setSwallowsTouches(true);
+  return true;
+}
+
+// ---------------------------------------------------------------- level
+
+bool BallsContainer::isTimesLevel() const {
+  return level && level->getLevelMode() == kModeClassicTimes;
+}
+
+void BallsContainer::setLevel(LevelBean* newLevel) {
+  score = chainsLeft = timesLeft = iceLeft = goodsLeft = 0;
+  started = busy = settled = completeShown = touchActive = paused = gameTouchDisabled = false;
+  fingerColour = -1;
+  eggsEarned = 0;
+  level = newLevel;
+  if (!level) return;
+  b2World* w = getWorld();
+  const std::string& map = level->getLevelMap();
+
+  const std::string wallsFile = "map/" + map + ".png";
+  // A missing picture is logged by the texture cache; the walls must still stand (and be found
+  // by the bolts), so a bare node carries them.
+  Node* walls = Sprite::create(wallsFile);
+  if (!walls) walls = Node::create();
+  if (!GB2ShapeCache::sharedGB2ShapeCache()->hasShape(map)) {
+    logError("BallsContainer: level " + std::to_string(level->getLevelNum()) + " has no container shape '" +
+             map + "'");
+  }
+  walls->setPosition(Vec2(0, 0));
+  addChild(walls, 0, field::kTagWalls);
+  staticBodyFor(w, walls, map);
+
+  Node* floor = Sprite::create("map/map_1_foot.png");
+  if (!floor) floor = Node::create();
+  floor->setPosition(Vec2(0, 0));
+  addChild(floor, 0, field::kTagFloor);
+  floor->setVisible(false);
+  staticBodyFor(w, floor, map + "_foot");
+
+  iceLeft = static_cast<int>(level->getIceBalls().size());
+  for (const auto& r : level->getIceBalls())
+    addIceBall2Container(r->ballType, r->colorType, Vec2(r->x, r->y));
+  for (const auto& r : level->getExpandBalls()) addExpandBall2Container(r->ballType, Vec2(r->x, r->y));
+  levelColours.clear();
+  for (int c : level->getBallsColorType()) {
+    // A colour with no look is a fault of the level file: said once here, never drawn.
+    if (validColour(c)) {
+      levelColours.push_back(c);
+    } else {
+      logError("BallsContainer: level " + std::to_string(level->getLevelNum()) + " lists colour " +
+               std::to_string(c) + ", which has no ball look");
+    }
+  }
+  for (const auto& r : level->getDefaultBalls()) {
+    if (levelColours.empty()) break;
+    addNormalBall2Container(randomColour(), Vec2(r->x, r->y));
+  }
+  for (const auto& r : level->getPetBalls()) addPetBall2Container(r->ballType, Vec2(r->x, r->y));
+  for (const auto& r : level->getBlackHoles()) addBlackHole2Container(Vec2(r->x, r->y));
+
+  mascotCount = gemCount = plantCount = idleSeconds = 0;
+  pendingGoods = level->getCollectGoods();
+  goodsLeft = static_cast<int>(pendingGoods.size());
+  timesLeft = level->getLimitTimes();
+  chainsLeft = level->getLimitChains();
+  rewardEggs = level->getRewardEggs();
+
+  startLevelBanner();
+  // Up to level 30 the balls already fall while the banner runs.
+  if (level->getLevelNum() < 31) scheduleUpdate();
+}
+
+int BallsContainer::randomColour() const {
+  return levelColours[Random::below(static_cast<long>(levelColours.size()))];
+}
+
+void BallsContainer::startLevelBanner() {
+  const float m = (Director::getInstance()->getVisibleSize().width - field::kFieldWidth) / 2;
+  LabelTTF* ready = bannerLabel(Texts::kReady.str(), 60);
+  LabelTTF* go = bannerLabel(Texts::kGo.str(), 60);
+  if (!ready || !go) {
+    loadGameCallBack();
+    return;
+  }
+  const float readyWidth = ready->getContentSize().width;
+  const float goWidth = go->getContentSize().width;
+  const Vec2 start(m + field::kFieldWidth + readyWidth / 2, 300);
+  ready->setPosition(start);
+  go->setPosition(start);
+  go->setVisible(false);
+  addChild(ready, field::kZBanner);
+  addChild(go, field::kZBanner);
+  RefPtr<LabelTTF> goRef(go);
+  ready->runAction(Sequence::create(
+      {MoveTo::create(0.2f, Vec2(320, 300)), DelayTime::create(0.6f),
+       MoveTo::create(0.2f, Vec2(-readyWidth / 2 - m, 300)), CallFunc::create([goRef, goWidth, m]() {
+         goRef->setVisible(true);
+         goRef->runAction(Sequence::create({MoveTo::create(0.1f, Vec2(320, 300)), DelayTime::create(0.4f),
+                                            MoveTo::create(0.1f, Vec2(-goWidth / 2 - m, 300)), Hide::create(),
+                                            RemoveSelf::create()}));
+       }),
+       DelayTime::create(0.6f), Hide::create(), CallFunc::create([this]() { loadGameCallBack(); }),
+       RemoveSelf::create()}));
+}
+
+void BallsContainer::loadGameCallBack() {
+  if (level && level->getLevelNum() > 30) scheduleUpdate();
+  dropCollectGoods();
+  started = true;
+  goodsCountdown = 2 + static_cast<int>(Random::below(4));
+  schedule([this](float dt) { updateGame(dt); }, kUpdateGameKey, 1.0f);
+  setContainerTouchEable(true);
+}
+
+void BallsContainer::update(float dt) {
+  tickB2World(dt);
+}
+
+// ---------------------------------------------------------------- the step
+
+void BallsContainer::tickB2World(float dt) {
+  if (!world) return;
+  world->step(dt);
+  if (level && ballsInWorld < level->getBallsCount()) addNormalBall2ContainerRandom();
+
+  iceLeft = 0;
+  ballsInWorld = 0;
+  settled = false;
+  int resting = 0, eggs = 0;
+  bool noChain = true, clickable = false;
+  {
+    FieldWorld::WalkGuard guard(*world);
+    walk_.clear();
+    for (b2Body* b = getWorld()->GetBodyList(); b; b = b->GetNext()) {
+      Node* node = reinterpret_cast<Node*>(b->GetUserData().pointer);
+      if (node) walk_.push_back({b, node, dynamic_cast<Ball*>(node)});
+    }
+    for (const WalkEntry& e : walk_) {
+      const Vec2 previous = e.node->getPosition();
+      const b2Vec2& p = e.body->GetPosition();
+      e.node->setPosition(Vec2(p.x * kPtmRatio, p.y * kPtmRatio));
+      e.node->setRotation(e.body->GetAngle() * field::kRadToSpriteDegrees);
+      if (e.ball) stepBall(e.ball, previous, resting, eggs, noChain, clickable);
+    }
+    walk_.clear();
+  }
+  eggsEarned = rewardEggs - eggs;
+  collectGoodsOnFloor();
+
+  if (idleSeconds > 4 && !completeShown) {
+    if (hintPair.size() >= 2) {
+      for (const BallRef& b : hintPair) b->tipsBallEffect();
+    }
+    idleSeconds = 3;  // the hint comes back every two idle seconds
+  }
+  hintPair.clear();
+
+  settled = resting >= ballsInWorld - 2;
+  if (noChain && !clickable && settled && started && !busy && !completeShown) reshuffle();
+}
+
+void BallsContainer::stepBall(Ball* ball, const Vec2& previous, int& resting, int& eggs, bool& noChain,
+                              bool& clickable) {
+  const Vec2 moved = ball->getPosition() - previous;
+  if (std::fabs(moved.x) < 0.001f && std::fabs(moved.y) < 0.001f) ++resting;
+  const int type = ball->getBallType();
+  if (field::isIceType(type)) ++iceLeft;
+  if (type == kBallTypeDragonEgg) ++eggs;
+  if (started) {
+    if (type == kBallTypePetLovely || type == kBallTypePetEvil) {
+      movePet(ball);
+    } else if (type == kBallTypeBlackHole && !gameTouchDisabled) {
+      suckRewardBalls(ball);
+    }
+  }
+  ++ballsInWorld;
+  const bool linkable = ball->isEableLink();
+  const bool dim = usePropType == kPropMagicFinger && ball->getBallcolorType() == fingerColour && linkable;
+  const uint8_t opacity = dim ? 125 : 255;
+  if (ball->getOpacity() != opacity) ball->setOpacity(opacity);  // setting it walks the children
+  if (noChain) searchHint(ball, noChain);
+  if (ball->isClickCrush()) clickable = true;
+  if (usePropType == kPropNone && linkable && selection.size() > 1) hintPair.clear();
+}
+
+void BallsContainer::searchHint(Ball* ball, bool& noChain) {
+  if (!ball->isEableLink()) return;  // an unlinkable ball matches nothing, not even itself
+  int matches = 0;
+  for (const WalkEntry& e : walk_) {
+    if (!e.ball || !ball->isChains(e.ball, kPropNone)) continue;
+    hintPair.emplace_back(e.ball);
+    if (++matches == 2) {
+      noChain = false;
+      return;
+    }
+  }
+  hintPair.clear();
+}
+
+void BallsContainer::movePet(Ball*) {
+  // Pets dash through the field with the goods, pets and black holes work.
+}
+
+void BallsContainer::suckRewardBalls(Ball*) {
+  // Black holes swallow reward balls with the goods, pets and black holes work.
+}
+
+void BallsContainer::collectGoodsOnFloor() {
+  // Goods that reach the floor are counted by the goods work, through the contact listener.
+}
+
+void BallsContainer::reshuffle() {
+  busy = true;
+  setTouchEnabled(false);
+  unschedule(kUpdateGameKey);
+  if (LabelTTF* label = bannerLabel(Texts::kNoMoreCrush.str(), 45)) {
+    const float width = label->getContentSize().width;
+    label->setPosition(Vec2(field::kFieldWidth + width / 2, 300));
+    addChild(label, field::kZPopup, field::kTagNoMoveLabel);
+    label->runAction(
+        Sequence::create({MoveTo::create(0.2f, Vec2(300, 300)), DelayTime::create(1.0f),
+                          MoveTo::create(0.2f, Vec2(-width / 2, 300)), Hide::create(),
+                          CallFunc::create([this]() { refreshContanierCallBack(); }), RemoveSelf::create()}));
+  } else {
+    refreshContanierCallBack();
+  }
+  clearAndReLoadBalls();
+}
+
+void BallsContainer::refreshContanierCallBack() {
+  if (!busy) return;
+  setContainerTouchEable(true);
+  schedule([this](float dt) { updateGame(dt); }, kUpdateGameKey, 1.0f);
+  busy = false;
+}
+
+void BallsContainer::clearAndReLoadBalls() {
+  clearChain();
+  clearCovers();
+  selection.clear();
+  if (!levelColours.empty()) {
+    for (const BallRef& b : ballsInBodyOrder()) {
+      if (!field::isNormalType(b->getBallType())) continue;
+      const int colour = randomColour();
+      b->initWithName(std::string(names[colour]) + ".png", colour);
+    }
+  }
+  touchActive = false;
+}
+
+// ---------------------------------------------------------------- touch rules
+
+void BallsContainer::setContainerTouchEable(bool enable) {
+  bool on = enable;
+  if (completeShown) on = false;
+  if (!isTimesLevel() && chainsLeft < 1) on = false;
+  setTouchEnabled(on);
+}
+
+namespace {
+void setLayerTouchTree(Node* node, bool enable) {
+  for (Node* child : std::vector<Node*>(node->getChildren())) {
+    if (Layer* layer = dynamic_cast<Layer*>(child)) layer->setTouchEnabled(enable);
+    setLayerTouchTree(child, enable);
+  }
+}
+}  // namespace
+
+void BallsContainer::setGameTouchEable(Node* layer, bool enable) {
+  gameTouchDisabled = !enable;
+  if (layer) setLayerTouchTree(layer, enable);
+}
+
+void BallsContainer::markBusy() {
+  unschedule(kResetFlagKey);
+  busy = true;
+  scheduleOnce([this](float dt) { resetContainerFlag(dt); }, kResetFlagKey, kBusySeconds);
+}
+
+void BallsContainer::resetContainerFlag(float) {
+  busy = false;
+}
+
+void BallsContainer::pause() {
+  if (isRunning()) onExit();
+  paused = true;
+}
+
+void BallsContainer::resume() {
+  if (!paused) return;
+  // Only a field inside a running scene runs again.
+  if (!isRunning() && getParent() && getParent()->isRunning()) onEnter();
+  paused = false;
+  touchActive = false;
+  clearCovers();
+  selection.clear();
+}
+
+Rect BallsContainer::rect() const {
+  const Size& size = getContentSize();
+  const Vec2 offset = getAnchorPointInPoints();
+  return Rect(getPosition() - offset, size);
+}
+
+// ---------------------------------------------------------------- adders
+
+Ball* BallsContainer::addToBatch(Ball* ball, int type, int colour) {
+  if (!ball) return nullptr;
+  ball->setBallType(type);
+  ball->setBallcolorType(colour);
+  batchNode->addChild(ball);
+  return ball;
+}
+
+Ball* BallsContainer::addToField(Ball* ball, int type, int colour) {
+  if (!ball) return nullptr;
+  ball->setBallType(type);
+  if (colour != kColorNone) ball->setBallcolorType(colour);
+  addChild(ball);
+  return ball;
+}
+
+Ball* BallsContainer::addNormalBall2Container(int colour, const Vec2& position) {
+  if (!validColour(colour)) {
+    logError("BallsContainer: no ball look for colour " + std::to_string(colour));
+    return nullptr;
+  }
+  return addToBatch(
+      NormalBall::createWithWorld(getWorld(), position, std::string(names[colour]) + ".png", names[colour]),
+      kBallTypeNormal, colour);
+}
+
+Ball* BallsContainer::addIceBall2Container(int type, int colour, const Vec2& position) {
+  if (!validColour(colour)) {
+    logError("BallsContainer: no ice ball look for colour " + std::to_string(colour));
+    return nullptr;
+  }
+  return addToBatch(IceBall::createWithWorld(getWorld(), position, std::string(names[colour]) + ".png",
+                                             names[colour], type),
+                    type, colour);
+}
+
+Ball* BallsContainer::addExpandBall2Container(int type, const Vec2& position) {
+  std::string frame = std::string(names[5]) + ".png";
+  std::string shape = names[5];
+  int colour = kColorNone;
+  if (type == kBallTypeDragonEgg) {
+    frame = "dragon_egg.png";
+    shape = "dragon_egg";
+  } else if (type == kBallTypeRock) {
+    frame = "rock.png";
+    shape = "rock_ball";
+  } else if (type == kBallTypeNetted) {
+    if (levelColours.empty()) return nullptr;
+    colour = randomColour();
+    frame = std::string(names[colour]) + ".png";
+  }
+  return addToBatch(ExpandBall::createWithWorld(getWorld(), position, frame, shape, type), type, colour);
+}
+
+Ball* BallsContainer::addNormalBall2ContainerRandom() {
+  if (!level) return nullptr;
+  if (levelColours.empty()) return nullptr;
+  const int colour = randomColour();
+  const int x = DropRange::pickX(level->getMinDropRange(), level->getMaxDropRange());
+  return addNormalBall2Container(colour,
+                                 Vec2(static_cast<float>(x), static_cast<float>(level->getDropHeight())));
+}
+
+Ball* BallsContainer::addRewardGoods2Container(const std::string& name, int type, int colour,
+                                               const Vec2& position) {
+  b2World* w = getWorld();
+  switch (type) {
+    case kBallTypeBomb:
+      return addToField(Bomb::createWithWorld(w, position, name + ".png", name), type, colour);
+    case kBallTypeLightning:
+      return addToField(LightningBall::createWithWorld(w, position), type, kColorNone);
+    case kBallTypeCrossLightning:
+      return addToField(CrossLightningBall::createWithWorld(w, position), type, kColorNone);
+    case kBallTypeMeteor:
+      return addToField(MeteorBall::createWithWorld(w, position), type, kColorNone);
+    default:
+      return nullptr;
+  }
+}
+
+Ball* BallsContainer::addCollectGoods2Container(const std::string&, int, const Vec2&) {
+  return nullptr;  // goods carriers come with the goods work
+}
+
+Ball* BallsContainer::addPetBall2Container(int, const Vec2&) {
+  return nullptr;  // pets come with the goods, pets and black holes work
+}
+
+Ball* BallsContainer::addBlackHole2Container(const Vec2&) {
+  return nullptr;  // black holes come with the goods, pets and black holes work
+}
+
+// ---------------------------------------------------------------- balls' side
+
+BallList BallsContainer::ballsInBodyOrder() const {
+  BallList balls;
+  if (!world) return balls;
+  for (b2Body* b = world->get()->GetBodyList(); b; b = b->GetNext()) {
+    if (Ball* ball = Ball::fromBody(b)) balls.emplace_back(ball);
+  }
+  return balls;
+}
+
+BallList BallsContainer::ballsAt(const Vec2& point) const {
+  BallList hit;
+  if (!world) return hit;
+  const b2Vec2 p(point.x / kPtmRatio, point.y / kPtmRatio);
+  for (b2Body* b = world->get()->GetBodyList(); b; b = b->GetNext()) {
+    Ball* ball = Ball::fromBody(b);
+    if (!ball) continue;
+    b2Fixture* first = b->GetFixtureList();
+    if (first && first->TestPoint(p)) hit.emplace_back(ball);
+  }
+  return hit;
+}
+
+void BallsContainer::onBallRemoved(Ball* ball) {
+  auto drop = [ball](BallList& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [ball](const BallRef& r) { return r.get() == ball; }),
+               list.end());
+  };
+  drop(selection);
+  drop(hintPair);
+}
+
+void BallsContainer::onJointGone(b2Joint* joint) {
+  for (ChainLink& link : joints) link.forgetJoint(joint);
+}
+
+void BallsContainer::clearChain() {
+  for (ChainLink& link : joints) link.destroy(*world);
+  joints.clear();
+  for (const auto& line : chainLines) line->removeFromParentAndCleanup(true);
+  chainLines.clear();
+}
+
+void BallsContainer::removeLastLink() {
+  if (!chainLines.empty()) {
+    chainLines.back()->removeFromParentAndCleanup(true);
+    chainLines.pop_back();
+  }
+  if (!joints.empty()) {
+    joints.back().destroy(*world);
+    joints.pop_back();
+  }
+}
+
+void BallsContainer::clearCovers() {
+  for (const BallRef& b : selection) b->setCheckBallEffect(false);
+}
+
+bool BallsContainer::isAncestorHidden() const {
+  for (Node* n = getParent(); n; n = n->getParent()) {
+    if (!n->isVisible()) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- the finger
+
+void BallsContainer::crushBalls(BallList& sel, const BallList& frontier) {
+  std::vector<Ball*> chosen, start, all;
+  for (const BallRef& b : sel) chosen.push_back(b.get());
+  for (const BallRef& b : frontier) start.push_back(b.get());
+  const BallList everyBall = ballsInBodyOrder();
+  for (const BallRef& b : everyBall) all.push_back(b.get());
+  const int mode = usePropType;
+  BallGroupFinder<Ball*>::grow(
+      chosen, start, all, [mode](Ball* f, Ball* c) { return f->isChains(c, mode); },
+      [&sel](Ball* c) {
+        sel.emplace_back(c);
+        c->setCheckBallEffect(true);
+      });
+}
+
+void BallsContainer::chainsBalls(Ball* earlier, Ball* later) {
+  if (!earlier || !later || !earlier->getBody() || !later->getBody()) return;
+  const Vec2 from = earlier->getPosition(), to = later->getPosition();
+  const float d = from.distance(to);
+  const float theta = std::atan2(to.x - from.x, to.y - from.y);
+  if (Sprite* line = Sprite::createWithSpriteFrameName("line1.png")) {
+    line->setAnchorPoint(Vec2(0, 0.5f));
+    line->setRotation(theta * field::kRadToDeg - 90);
+    line->setPosition(from);
+    const float width = line->getContentSize().width;
+    if (width > 0) line->setScaleX(d / width);
+    if (Animate* animate =
+            AnimationManager::shareAnimationManager()->createAnimate(AnimationManager::kChains)) {
+      line->runAction(RepeatForever::create(animate));
+    }
+    addChild(line);
+    chainLines.emplace_back(line);
+    line->setAnchorPoint(GB2ShapeCache::sharedGB2ShapeCache()->anchorPointForShape("line1"));
+  }
+  joints.push_back(ChainLink::create(*getWorld(), earlier->getBody(), later->getBody(), [](b2Body* body) {
+    GB2ShapeCache::sharedGB2ShapeCache()->addFixturesToBody(body, "line1");
+  }));
+}
+
+bool BallsContainer::onTouchBegan(Touch* touch) {
+  if (isAncestorHidden()) return false;
+  const Vec2 p = convertToNodeSpace(touch->getLocation());
+  if (!insideField(p)) return false;
+  if (touchActive) return false;
+  touchActive = true;
+  for (const BallRef& ball : ballsAt(p)) {
+    selection.push_back(ball);
+    if (!ball->isEableLink()) continue;
+    if (usePropType == kPropMagicFinger) {
+      fingerColour = ball->getBallcolorType();
+    } else if (usePropType == kPropMoreChains) {
+      addChainsAndTimes();
+    } else if (usePropType == kPropNone) {
+      crushBalls(selection, {ball});
+      if (selection.size() > 1) ball->setCheckBallEffect(true);
+    }
+    AudioManager::playEffect(AudioManager::kEffectChains);
+  }
+  return true;
+}
+
+void BallsContainer::onTouchMoved(Touch* touch) {
+  const Vec2 p = convertToNodeSpace(touch->getLocation());
+  if (!insideField(p) || selection.empty()) return;
+  for (const BallRef& b : ballsAt(p)) {
+    if (selection.empty()) return;
+    const auto inSelection = [this](Ball* x) {
+      return std::any_of(selection.begin(), selection.end(), [x](const BallRef& r) { return r.get() == x; });
+    };
+    if (usePropType == kPropNone) {
+      if (inSelection(b.get())) continue;
+      // Sliding moves the highlighted group; it never merges groups.
+      clearCovers();
+      selection.assign(1, b);
+      crushBalls(selection, {b});
+      if (selection.size() > 1) b->setCheckBallEffect(true);
+      continue;
+    }
+    if (usePropType == kPropFireDragon) {
+      selection.assign(1, b);
+      continue;
+    }
+    Ball* last = selection.back().get();
+    const bool isPrevious = selection.size() >= 2 && selection[selection.size() - 2].get() == b.get();
+    switch (ChainRule::next(usePropType, selection.size(), last->isChains(b.get(), usePropType), isPrevious,
+                            inSelection(b.get()))) {
+      case ChainRule::Step::BackTrack:
+        selection.pop_back();
+        removeLastLink();
+        AudioManager::playEffect(AudioManager::kEffectChains);
+        return;
+      case ChainRule::Step::Extend:
+        chainsBalls(last, b.get());
+        selection.push_back(b);
+        AudioManager::playEffect(AudioManager::kEffectChains);
+        break;
+      case ChainRule::Step::Ignore:
+        return;
+      case ChainRule::Step::Refuse:
+        break;
+    }
+  }
+}
+
+void BallsContainer::onTouchEnded(Touch*) {
+  for (ChainLink& link : joints) link.destroy(*world);
+  joints.clear();
+  // Crushes may remove balls from the selection; work on a copy that keeps them alive.
+  const BallList released = selection;
+  const std::size_t n = released.size();
+  if (n == 1) {
+    Ball* ball = released.front().get();
+    if (usePropType == kPropFireDragon) {
+      playFireDragon(ball->getPosition());
+      --goodsCountdown;
+      idleSeconds = 0;
+    } else if (ball->isClickCrush()) {
+      score += ball->crush(0);
+      --chainsLeft;
+      --goodsCountdown;
+      idleSeconds = 0;
+    }
+    markBusy();
+  } else if (n >= 2) {
+    std::vector<int> types;
+    for (const BallRef& b : released) types.push_back(b->getBallType());
+    Ball* place = released[RewardTable::rewardIndex(types)].get();
+    const int rewardColour = place->getBallcolorType();
+    const Vec2 rewardPlace = place->getPosition();
+    for (const BallRef& b : released) {
+      b->setCheckBallEffect(false);
+      score += b->crush(0);
+    }
+    if (usePropType == kPropNone) {
+      const int reward = RewardTable::rewardTypeFor(n);
+      if (reward != 0) {
+        const std::string name =
+            reward == kBallTypeBomb && validColour(rewardColour) ? names[rewardColour] : "";
+        if (reward != kBallTypeBomb || !name.empty())
+          addRewardGoods2Container(name, reward, rewardColour, rewardPlace);
+      }
+      --chainsLeft;
+    } else {
+      fingerColour = -1;
+      if (usePropType == kPropMagicFinger || usePropType == kPropMagicBrush) updatePropUseData(usePropType);
+    }
+    --goodsCountdown;
+    idleSeconds = 0;
+    AudioManager::playEffect(AudioManager::kEffectCrush);
+    markBusy();
+  }
+  if (goodsCountdown < 0 && level && level->getGoodsRate() == 0) {
+    dropCollectGoods();
+    goodsCountdown = 2 + static_cast<int>(Random::below(3));
+  }
+  for (const auto& line : chainLines) line->removeFromParentAndCleanup(true);
+  chainLines.clear();
+  joints.clear();
+  selection.clear();
+  if (ballsContainerListener) {
+    ballsContainerListener->onUpdateScore(score);
+  }
+  if (!isTimesLevel() && chainsLeft >= 0) {
+    if (ballsContainerListener) ballsContainerListener->onUpdateChains(chainsLeft);
+    if (chainsLeft == 0) setContainerTouchEable(false);
+  }
+  touchActive = false;
+}
+
+void BallsContainer::onTouchCancelled(Touch*) {
+  touchActive = false;
+  selection.clear();
+}
+
+// ---------------------------------------------------------------- seams
+
+void BallsContainer::updateGame(float) {
+  // The level clock (seconds, goals, the bonus phase and the end report) is its own work.
+}
+
+void BallsContainer::playFireDragon(const Vec2&) {
+  // The fire dragon comes with the props work.
+}
+
+void BallsContainer::addChainsAndTimes() {
+  // More Chains comes with the props work.
+}
+
+void BallsContainer::updatePropUseData(int) {
+  // Taking a used prop off the player's stock comes with the props work.
+}
+
+void BallsContainer::dropCollectGoods() {
+  // Dropping goods comes with the goods work.
+}

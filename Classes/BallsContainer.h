@@ -1,0 +1,180 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Ball.h"
+#include "Classes/ChainLink.h"
+#include "Classes/FieldWorld.h"
+#include "Classes/LevelBean.h"
+#include "engine/scene/Layer.h"
+
+class BallsContainerListener;
+namespace engine {
+class Sprite;
+class SpriteBatchNode;
+class Touch;
+}  // namespace engine
+
+// The play field: a 640 x 800 layer that owns the physics world of one level, fills it with the
+// level's balls, steps it every frame, keeps it full, reshuffles when no move is left, turns the
+// finger into groups and chains, crushes them and reports the numbers to its listener.
+// Balls are found by walking the world's body list; removals never happen inside a Box2D
+// callback or a walk (see FieldWorld), and a removed ball leaves every list of the field.
+class BallsContainer : public engine::Layer {
+ public:
+  static BallsContainer* create();
+  ~BallsContainer() override;
+  bool init() override;
+
+  // --- level ---
+  void setLevel(LevelBean* level);
+  // End of the start banner: play begins.
+  void loadGameCallBack();
+  void update(float dt) override;
+  void tickB2World(float dt);
+  void pause();
+  void resume();
+  engine::Rect rect() const;
+
+  // --- touch rules ---
+  void setContainerTouchEable(bool enable);
+  void setGameTouchEable(engine::Node* layer, bool enable);
+  void resetContainerFlag(float dt);
+  void refreshContanierCallBack();
+
+  // --- adders (each returns the ball it added, or null) ---
+  Ball* addNormalBall2Container(int colour, const engine::Vec2& position);
+  Ball* addIceBall2Container(int type, int colour, const engine::Vec2& position);
+  Ball* addExpandBall2Container(int type, const engine::Vec2& position);
+  Ball* addNormalBall2ContainerRandom();
+  Ball* addRewardGoods2Container(const std::string& name, int type, int colour, const engine::Vec2& position);
+  Ball* addCollectGoods2Container(const std::string& name, int type, const engine::Vec2& position);
+  Ball* addPetBall2Container(int type, const engine::Vec2& position);
+  Ball* addBlackHole2Container(const engine::Vec2& position);
+  void clearAndReLoadBalls();
+
+  // --- the finger ---
+  bool onTouchBegan(engine::Touch* touch) override;
+  void onTouchMoved(engine::Touch* touch) override;
+  void onTouchEnded(engine::Touch* touch) override;
+  void onTouchCancelled(engine::Touch* touch) override;
+  // Grows the selection by flood fill from the frontier (it crushes nothing).
+  void crushBalls(BallList& selection, const BallList& frontier);
+  // Adds one link of a drawn chain from `earlier` to `later`.
+  void chainsBalls(Ball* earlier, Ball* later);
+
+  // --- the level clock, props and goods: filled in by their own work ---
+  void updateGame(float dt);
+  void playFireDragon(const engine::Vec2& position);
+  void addChainsAndTimes();
+  void updatePropUseData(int type);
+  void dropCollectGoods();
+
+  // --- balls' side ---
+  // Called by a ball as it is removed: it leaves the selection, the hint and the chain.
+  void onBallRemoved(Ball* ball);
+  FieldWorld& getFieldWorld() { return *world; }
+  b2World* getWorld() { return world ? world->get() : nullptr; }
+  engine::SpriteBatchNode* getBatchNode() const { return batchNode; }
+  // The balls in the world's body order (removed ones are gone from the list).
+  BallList ballsInBodyOrder() const;
+  // The balls whose hit-test fixture contains the point (field points).
+  BallList ballsAt(const engine::Vec2& point) const;
+
+  // --- state ---
+  BallsContainerListener* getBallsContainerListener() const { return ballsContainerListener; }
+  void setBallsContainerListener(BallsContainerListener* l) { ballsContainerListener = l; }
+  int getUsePropType() const { return usePropType; }
+  void setUsePropType(int type) { usePropType = type; }
+  LevelBean* getLevel() const { return level.get(); }
+  int getChainsLeft() const { return chainsLeft; }
+  int getTimesLeft() const { return timesLeft; }
+  bool isGameTouchDisabled() const { return gameTouchDisabled; }
+  int getScore() const { return score; }
+  int getBallsInWorld() const { return ballsInWorld; }
+  int getIceLeft() const { return iceLeft; }
+  int getGoodsLeft() const { return goodsLeft; }
+  int getRewardEggs() const { return rewardEggs; }
+  int getEggsEarned() const { return eggsEarned; }
+  int getGoodsCountdown() const { return goodsCountdown; }
+  int getIdleSeconds() const { return idleSeconds; }
+  void setIdleSeconds(int s) { idleSeconds = s; }
+  bool isStarted() const { return started; }
+  bool isBusy() const { return busy; }
+  bool isSettled() const { return settled; }
+  bool isCompleteShown() const { return completeShown; }
+  bool isTouchActive() const { return touchActive; }
+  bool isPaused() const { return paused; }
+  int getFingerColour() const { return fingerColour; }
+  const BallList& getSelection() const { return selection; }
+  const BallList& getHintPair() const { return hintPair; }
+  const std::vector<ChainLink>& getChainLinks() const { return joints; }
+  std::size_t getChainLineCount() const { return chainLines.size(); }
+
+ protected:
+  BallsContainer() = default;
+
+ private:
+  bool isTimesLevel() const;
+  // A colour drawn from the level's list; the list must not be empty.
+  int randomColour() const;
+  void markBusy();
+  void clearChain();
+  void removeLastLink();
+  void clearCovers();
+  void showBanner(const char* text, float y, float pause, int z);
+  void startLevelBanner();
+  Ball* addToBatch(Ball* ball, int type, int colour);
+  Ball* addToField(Ball* ball, int type, int colour);
+  void stepBall(Ball* ball, const engine::Vec2& previous, int& resting, int& eggs, bool& noChain,
+                bool& clickable);
+  void searchHint(Ball* ball, bool& noChain);
+  void movePet(Ball* pet);
+  void suckRewardBalls(Ball* blackHole);
+  void collectGoodsOnFloor();
+  void reshuffle();
+  bool isAncestorHidden() const;
+  void onJointGone(b2Joint* joint);
+
+  BallsContainerListener* ballsContainerListener = nullptr;
+  int usePropType = 0;
+  std::unique_ptr<FieldWorld> world;
+  BallList selection;
+  std::vector<ChainLink> joints;  // one entry per link: its two joints and its link body
+  std::vector<engine::RefPtr<engine::Sprite>> chainLines;
+  int ballsInWorld = 0;
+  int score = 0;
+  int chainsLeft = 0;
+  int timesLeft = 0;
+  int iceLeft = 0;
+  int goodsLeft = 0;
+  int mascotCount = 0;
+  int gemCount = 0;
+  int plantCount = 0;
+  int rewardEggs = 0;
+  int eggsEarned = 0;
+  int goodsCountdown = 0;
+  BallBeanList pendingGoods;
+  engine::RefPtr<LevelBean> level;
+  std::vector<int> levelColours;  // the level's colours that have a look
+  BallList hintPair;
+  int idleSeconds = 0;
+  bool started = false;
+  bool busy = false;
+  bool settled = false;
+  bool completeShown = false;
+  bool touchActive = false;
+  bool paused = false;
+  bool gameTouchDisabled = false;
+  int fingerColour = -1;
+  engine::SpriteBatchNode* batchNode = nullptr;
+  // The step's bodies with their nodes and balls, so the hint search walks no casts.
+  struct WalkEntry {
+    b2Body* body;
+    engine::Node* node;
+    Ball* ball;
+  };
+  std::vector<WalkEntry> walk_;
+};
