@@ -8,14 +8,14 @@
 
 namespace engine {
 
-LayoutProperties::LayoutProperties(const nlohmann::json& spec, const Size& parentSize,
+LayoutProperties::LayoutProperties(const nlohmann::json& nodeJson, const Size& parentSize,
                                    const std::string& fileName)
-    : spec_(spec), parentSize_(parentSize), fileName_(fileName) {}
+    : json_(nodeJson), parentSize_(parentSize), fileName_(fileName) {}
 
 const nlohmann::json* LayoutProperties::find(const std::string& key) const {
-  if (!spec_.is_object()) return nullptr;
-  auto it = spec_.find(key);
-  return it == spec_.end() ? nullptr : &*it;
+  if (!json_.is_object()) return nullptr;
+  auto it = json_.find(key);
+  return it == json_.end() ? nullptr : &*it;
 }
 
 bool LayoutProperties::has(const std::string& key) const {

@@ -13,8 +13,8 @@ namespace engine {
 // a value of the wrong shape gives the default and one log line naming the file, node and key.
 class LayoutProperties {
  public:
-  // `spec` must outlive this object; `parentSize` is what shares of the parent refer to.
-  LayoutProperties(const nlohmann::json& spec, const Size& parentSize, const std::string& fileName);
+  // `nodeJson` must outlive this object; `parentSize` is what shares of the parent refer to.
+  LayoutProperties(const nlohmann::json& nodeJson, const Size& parentSize, const std::string& fileName);
 
   bool has(const std::string& key) const;
   float getFloat(const std::string& key, float fallback) const;
@@ -38,7 +38,7 @@ class LayoutProperties {
   // Logs one line naming the file and this node.
   void warn(const std::string& what) const;
 
-  const nlohmann::json& raw() const { return spec_; }
+  const nlohmann::json& raw() const { return json_; }
   const Size& parentSize() const { return parentSize_; }
   const std::string& fileName() const { return fileName_; }
 
@@ -46,7 +46,7 @@ class LayoutProperties {
   const nlohmann::json* find(const std::string& key) const;
   bool pair(const std::string& key, float& a, float& b) const;
 
-  const nlohmann::json& spec_;
+  const nlohmann::json& json_;
   Size parentSize_;
   std::string fileName_;
 };

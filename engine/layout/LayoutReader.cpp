@@ -96,10 +96,10 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, const std::
   return node;
 }
 
-Node* LayoutReader::buildNode(const nlohmann::json& spec, Node* parent, const Size& parentSize, Ref* target,
+Node* LayoutReader::buildNode(const nlohmann::json& nodeJson, Node* parent, const Size& parentSize, Ref* target,
                               NodeLoader** usedLoader) {
-  if (!spec.is_object()) return fail("a node is not an object");
-  LayoutProperties props(spec, parentSize, fileName_);
+  if (!nodeJson.is_object()) return fail("a node is not an object");
+  LayoutProperties props(nodeJson, parentSize, fileName_);
   const std::string kind = props.getString("kind", "Node");
   const std::string className = props.getString("class");
 
@@ -122,12 +122,12 @@ Node* LayoutReader::buildNode(const nlohmann::json& spec, Node* parent, const Si
   currentTarget_ = savedTarget;
 
   if (custom) {
-    auto cp = spec.find("customProperties");
-    if (cp != spec.end()) assignCustomProperties(node, *cp);
+    auto cp = nodeJson.find("customProperties");
+    if (cp != nodeJson.end()) assignCustomProperties(node, *cp);
   }
 
-  auto children = spec.find("children");
-  if (children != spec.end()) {
+  auto children = nodeJson.find("children");
+  if (children != nodeJson.end()) {
     if (!children->is_array()) return fail("'children' of " + props.nodeLabel() + " is not a list");
     Node* into = loader->childParent(node);
     Ref* childTarget = custom ? node : target;

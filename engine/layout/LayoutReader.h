@@ -55,7 +55,7 @@ class LayoutReader : public Ref {
   NodeLoaderLibrary* getLibrary() const { return library_; }
 
  private:
-  Node* buildNode(const nlohmann::json& spec, Node* parent, const Size& parentSize, Ref* target,
+  Node* buildNode(const nlohmann::json& nodeJson, Node* parent, const Size& parentSize, Ref* target,
                   NodeLoader** usedLoader);
   // Records why the file failed to build; returns null for the caller to pass up.
   Node* fail(const std::string& message);
