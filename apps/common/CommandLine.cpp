@@ -1,0 +1,78 @@
+#include "apps/common/CommandLine.h"
+
+#include <cstdlib>
+
+#include "engine/base/Random.h"
+#include "engine/services/Device.h"
+#include "engine/services/UserDefault.h"
+
+namespace {
+bool parseNumber(const std::string& text, long long& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtoll(text.c_str(), &end, 10);
+  return end && *end == '\0';
+}
+}  // namespace
+
+bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (arg == "--help" || arg == "-h") {
+      options.showHelp = true;
+    } else if (arg == "--data-dir") {
+      if (!value(options.dataDir)) return false;
+    } else if (arg == "--seed") {
+      if (!value(v)) return false;
+      if (!parseNumber(v, n) || n < 0) {
+        error = "--seed needs a non-negative number, not '" + v + "'";
+        return false;
+      }
+      options.haveSeed = true;
+      options.seed = static_cast<uint64_t>(n);
+    } else if (arg == "--lang") {
+      if (!value(v)) return false;
+      if (v != "en" && v != "zh") {
+        error = "--lang takes en or zh, not '" + v + "'";
+        return false;
+      }
+      options.lang = v;
+    } else if (arg == "--level") {
+      if (!value(v)) return false;
+      if (!parseNumber(v, n) || n < 1 || n > 100000) {
+        error = "--level needs a level number, not '" + v + "'";
+        return false;
+      }
+      options.level = static_cast<int>(n);
+    } else {
+      error = "unknown option '" + arg + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+void applyGameOptions(const GameOptions& options) {
+  if (options.haveSeed) engine::Random::seed(options.seed);
+  if (options.lang == "en") engine::Device::setLanguageOverride(engine::LanguageType::English);
+  if (options.lang == "zh") engine::Device::setLanguageOverride(engine::LanguageType::Chinese);
+  if (!options.dataDir.empty()) engine::UserDefault::setDataDirectory(options.dataDir);
+}
+
+const char* gameOptionsUsage() {
+  return "  --data-dir DIR   where the saves live (default $XDG_DATA_HOME/starveil)\n"
+         "  --seed N         seed of the game's random generator\n"
+         "  --lang en|zh     language of the texts\n"
+         "  --level N        open level N directly\n"
+         "  --help           this text\n";
+}

@@ -1,0 +1,29 @@
+#include "apps/headless/FieldLocator.h"
+
+#include "Classes/BallsContainer.h"
+#include "apps/headless/CommandError.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace headless {
+
+BallsContainer* findField(engine::Node* root) {
+  if (!root) return nullptr;
+  if (auto* field = dynamic_cast<BallsContainer*>(root)) return field;
+  for (engine::Node* child : root->getChildren()) {
+    if (BallsContainer* field = findField(child)) return field;
+  }
+  return nullptr;
+}
+
+BallsContainer* runningField() {
+  return findField(engine::Director::getInstance()->getRunningScene());
+}
+
+BallsContainer& requireField() {
+  BallsContainer* field = runningField();
+  if (!field) throw CommandError("no play field (BallsContainer) in the running scene");
+  return *field;
+}
+
+}  // namespace headless

@@ -1,0 +1,17 @@
+#include "apps/headless/JsonOut.h"
+
+namespace headless {
+
+Json okAnswer() {
+  return Json{{"ok", true}};
+}
+
+Json errorAnswer(const std::string& message) {
+  return Json{{"ok", false}, {"error", message}};
+}
+
+std::string toLine(const Json& answer) {
+  return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace headless

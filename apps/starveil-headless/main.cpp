@@ -1,0 +1,93 @@
+// The game without a window: the null backend, a fixed 1/60 s tick, commands from a script or
+// standard input, one JSON answer line per command on standard output.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Classes/AppDelegate.h"
+#include "Classes/LevelXmlParse.h"
+#include "apps/common/ResourceRoot.h"
+#include "apps/headless/HeadlessDriver.h"
+#include "apps/headless/HeadlessOptions.h"
+#include "apps/headless/TempDataDir.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/services/UserDefault.h"
+
+namespace {
+
+int fail(int code, const std::string& message) {
+  std::fprintf(stderr, "starveil-headless: %s\n", message.c_str());
+  return code;
+}
+
+// Another level file for this run; false when it holds no level at all.
+bool loadLevels(const std::string& path) {
+  LevelXmlParse::loadLevelFile(path);
+  return !LevelXmlParse::getGameLevelData().empty();
+}
+
+int runDriver(const headless::HeadlessOptions& options) {
+  std::ifstream file;
+  if (!options.scriptPath.empty()) {
+    file.open(options.scriptPath);
+    if (!file) return fail(2, "cannot read the script " + options.scriptPath);
+  }
+  headless::HeadlessDriver driver;
+  if (options.game.level > 0) {
+    std::cout << driver.answer("level " + std::to_string(options.game.level)) << std::endl;
+  }
+  driver.run(options.scriptPath.empty() ? std::cin : file, std::cout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  headless::HeadlessOptions options;
+  std::string error;
+  if (!headless::parseHeadlessOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "starveil-headless: %s\n%s", error.c_str(), headless::headlessUsage().c_str());
+    return 2;
+  }
+  if (options.game.showHelp) {
+    std::printf("%s", headless::headlessUsage().c_str());
+    return 0;
+  }
+  headless::TempDataDir saves;
+  if (options.game.dataDir.empty()) {
+    if (!saves.create()) return fail(1, "no folder for the saves (give one with --data-dir)");
+    options.game.dataDir = saves.path();
+  }
+  // Headless means silent, even on a machine with a sound card.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  applyGameOptions(options.game);
+
+  const std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
+  if (root.empty()) return fail(1, "no resources folder found (build the game first)");
+  engine::FileUtils::getInstance()->setResourceRoot(root);
+
+  engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
+  engine::Director* director = engine::Director::getInstance();
+  AppDelegate app;
+  app.applicationDidFinishLaunching();
+
+  int code = 0;
+  if (!options.levelsPath.empty() && !loadLevels(options.levelsPath)) {
+    code = fail(1, "no levels in " + options.levelsPath);
+  } else {
+    code = runDriver(options);
+  }
+  director->reset();
+  // Whatever launch made and no frame drained yet goes now, before the backend it may name.
+  engine::AutoreleasePool::instance().clear();
+  engine::setBackend(nullptr);
+  // The store closes before its folder may go.
+  engine::UserDefault::destroyInstance();
+  return code;
+}

@@ -1,0 +1,48 @@
+// The windowed game: SDL2 backend, the application object, the frame loop until the window closes.
+#include <cstdio>
+#include <string>
+
+#include "Classes/AppDelegate.h"
+#include "apps/common/CommandLine.h"
+#include "apps/common/ResourceRoot.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Director.h"
+#include "engine/resources/FileUtils.h"
+
+int main(int argc, char** argv) {
+  GameOptions options;
+  std::string error;
+  if (!parseGameOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "starveil: %s\n%s", error.c_str(), gameOptionsUsage());
+    return 2;
+  }
+  if (options.showHelp) {
+    std::printf("Usage: starveil [options]\n%s", gameOptionsUsage());
+    return 0;
+  }
+  applyGameOptions(options);
+
+  std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
+  if (root.empty()) {
+    std::fprintf(stderr, "starveil: no resources folder found (build the game with ./play.sh)\n");
+    return 1;
+  }
+  engine::FileUtils::getInstance()->setResourceRoot(root);
+
+  auto backend = engine::SdlBackend::create();
+  if (!backend) {
+    std::fprintf(stderr, "starveil: no display to open a window on\n");
+    return 1;
+  }
+  engine::setBackend(std::move(backend));
+
+  AppDelegate app;
+  engine::Director* director = engine::Director::getInstance();
+  director->setLifecycleHandlers([&app] { app.applicationDidEnterBackground(); },
+                                 [&app] { app.applicationWillEnterForeground(); });
+  app.applicationDidFinishLaunching();
+  director->runMainLoop();
+  director->reset();
+  engine::setBackend(nullptr);
+  return 0;
+}
