@@ -27,7 +27,7 @@ enum class PixelFormat { RGBA8888, RGB565 };
 struct BackendEvent {
   enum class Type { None, TouchDown, TouchMove, TouchUp, BackKey, Background, Foreground, Resize, Quit };
   Type type = Type::None;
-  Vec2 windowPoint;  // pixels, origin top-left, for touches
+  Vec2 windowPoint;           // pixels, origin top-left, for touches
   int width = 0, height = 0;  // for Resize
 };
 

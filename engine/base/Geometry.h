@@ -15,8 +15,16 @@ struct Vec2 {
   Vec2 operator-() const { return {-x, -y}; }
   Vec2 operator*(float s) const { return {x * s, y * s}; }
   Vec2 operator/(float s) const { return {x / s, y / s}; }
-  Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(const Vec2& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(const Vec2& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
   bool operator!=(const Vec2& o) const { return !(*this == o); }
   float length() const { return std::sqrt(x * x + y * y); }
@@ -72,7 +80,11 @@ Vec2 pointFromString(const std::string& s);
 Size sizeFromString(const std::string& s);
 Rect rectFromString(const std::string& s);
 
-inline float degreesToRadians(float deg) { return deg * 0.017453292519943295f; }
-inline float radiansToDegrees(float rad) { return rad * 57.29577951308232f; }
+inline float degreesToRadians(float deg) {
+  return deg * 0.017453292519943295f;
+}
+inline float radiansToDegrees(float rad) {
+  return rad * 57.29577951308232f;
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace {
 LogSink gSink = nullptr;
 }
 
-void setLogSink(LogSink sink) { gSink = sink; }
+void setLogSink(LogSink sink) {
+  gSink = sink;
+}
 
 void logInfo(const std::string& message) {
   if (gSink) return gSink(false, message);

@@ -11,12 +11,20 @@ std::mt19937_64& generator() {
 }
 }  // namespace
 
-void Random::seed(uint64_t seed) { generator().seed(seed); }
+void Random::seed(uint64_t seed) {
+  generator().seed(seed);
+}
 
-long Random::next() { return static_cast<long>(generator()() >> 33); }
+long Random::next() {
+  return static_cast<long>(generator()() >> 33);
+}
 
-long Random::below(long n) { return n > 0 ? next() % n : 0; }
+long Random::below(long n) {
+  return n > 0 ? next() % n : 0;
+}
 
-double Random::unit() { return static_cast<double>(next()) / 2147483648.0; }
+double Random::unit() {
+  return static_cast<double>(next()) / 2147483648.0;
+}
 
 }  // namespace engine

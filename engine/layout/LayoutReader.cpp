@@ -96,8 +96,8 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, const std::
   return node;
 }
 
-Node* LayoutReader::buildNode(const nlohmann::json& nodeJson, Node* parent, const Size& parentSize, Ref* target,
-                              NodeLoader** usedLoader) {
+Node* LayoutReader::buildNode(const nlohmann::json& nodeJson, Node* parent, const Size& parentSize,
+                              Ref* target, NodeLoader** usedLoader) {
   if (!nodeJson.is_object()) return fail("a node is not an object");
   LayoutProperties props(nodeJson, parentSize, fileName_);
   const std::string kind = props.getString("kind", "Node");

@@ -14,8 +14,8 @@
 namespace {
 
 const std::vector<std::string> kEffects = {
-    "sound/sfx_crush.mp3",   "sound/sfx_chains.mp3",    "sound/effect_click.mp3",
-    "sound/effect_bomb.mp3", "sound/effect_metro.mp3",  "sound/effect_flash.mp3",
+    "sound/sfx_crush.mp3",   "sound/sfx_chains.mp3",     "sound/effect_click.mp3",
+    "sound/effect_bomb.mp3", "sound/effect_metro.mp3",   "sound/effect_flash.mp3",
     "sound/get_coin.mp3",    "sound/sounds_success.mp3", "sound/sounds_faild.mp3"};
 
 class SoundAssets : public ::testing::Test {
