@@ -7,17 +7,22 @@
 #include "Classes/AudioManager.h"
 #include "Classes/BallGroupFinder.h"
 #include "Classes/BallsContainerListener.h"
+#include "Classes/BlackHole.h"
 #include "Classes/Bomb.h"
+#include "Classes/BonusWave.h"
 #include "Classes/ChainRule.h"
+#include "Classes/CollectGoods.h"
 #include "Classes/CrossLightningBall.h"
 #include "Classes/DropRange.h"
 #include "Classes/ExpandBall.h"
 #include "Classes/FieldConstants.h"
 #include "Classes/GB2ShapeCache.h"
 #include "Classes/IceBall.h"
+#include "Classes/LevelGoal.h"
 #include "Classes/LightningBall.h"
 #include "Classes/MeteorBall.h"
 #include "Classes/NormalBall.h"
+#include "Classes/Pet.h"
 #include "Classes/RewardTable.h"
 #include "Classes/StringValue.h"
 #include "engine/actions/Actions.h"
@@ -31,10 +36,17 @@
 
 using namespace engine;
 
+int gameDelay = 0;
+bool isFlag = false;
+
 namespace {
 
 const char* const kUpdateGameKey = "updateGame";
 const char* const kResetFlagKey = "resetContainerFlag";
+const char* const kRewardWaveKey = "updateRewardBalls";
+constexpr float kRewardWaveSeconds = 0.6f;
+// Ticks an ended level waits for rolling balls before it reports anyway.
+constexpr int kMaxSettleTicks = 2;
 constexpr float kBusySeconds = 0.7f;
 
 bool insideField(const Vec2& p) {
@@ -82,7 +94,10 @@ BallsContainer* BallsContainer::create() {
 BallsContainer::~BallsContainer() {
   // The world goes first with every body and joint; the balls (children) never touch them after.
   joints.clear();
+  // The world ends no contact on its way out: the records go with it, unread.
+  if (world) world->get()->SetContactListener(nullptr);
   world.reset();
+  if (contactListener) contactListener->clear();
   selection.clear();
   hintPair.clear();
   chainLines.clear();
@@ -97,7 +112,8 @@ bool BallsContainer::init() {
   ignoreAnchorPointForPosition(false);
   world = std::make_unique<FieldWorld>();
   world->setJointGoodbye([this](b2Joint* j) { onJointGone(j); });
-  // The contact listener that finds goods on the floor comes with the goods work.
+  contactListener = std::make_unique<MyContactListener>();
+  getWorld()->SetContactListener(contactListener.get());
   batchNode = SpriteBatchNode::create("image/ball_all.png", 60);
   if (!batchNode) return false;  // the texture cache names the missing sheet
   batchNode->setPosition(Vec2(0, 0));
@@ -117,6 +133,9 @@ void BallsContainer::setLevel(LevelBean* newLevel) {
   started = busy = settled = completeShown = touchActive = paused = gameTouchDisabled = false;
   fingerColour = -1;
   eggsEarned = 0;
+  // A level left half-way (to the map, say) must not hand its wait or its waves to the next one.
+  gameDelay = 0;
+  isFlag = false;
   level = newLevel;
   if (!level) return;
   b2World* w = getWorld();
@@ -302,16 +321,43 @@ void BallsContainer::searchHint(Ball* ball, bool& noChain) {
   hintPair.clear();
 }
 
-void BallsContainer::movePet(Ball*) {
-  // Pets dash through the field with the goods, pets and black holes work.
+void BallsContainer::movePet(Ball* ball) {
+  if (auto* pet = dynamic_cast<Pet*>(ball)) pet->movesPet();
 }
 
-void BallsContainer::suckRewardBalls(Ball*) {
-  // Black holes swallow reward balls with the goods, pets and black holes work.
+void BallsContainer::suckRewardBalls(Ball* ball) {
+  if (auto* hole = dynamic_cast<BlackHole*>(ball)) hole->suckedRewardBall();
 }
 
 void BallsContainer::collectGoodsOnFloor() {
-  // Goods that reach the floor are counted by the goods work, through the contact listener.
+  if (!contactListener) return;
+  // Collected from a list of their own: a collection removes a body, which ends its contacts
+  // and so changes the records under a walk.
+  BallList collected;
+  for (Node* node : contactListener->nodesTouching(field::kTagFloor)) {
+    Ball* ball = dynamic_cast<Ball*>(node);
+    if (ball && !ball->isRemoved() && field::isGoodsType(ball->getBallType())) collected.emplace_back(ball);
+  }
+  for (const BallRef& goods : collected) {
+    const int type = goods->getBallType();
+    if (type == kBallTypeGoodsGem) {
+      ++gemCount;
+    } else if (type == kBallTypeGoodsPlant) {
+      ++plantCount;
+    } else {
+      ++mascotCount;
+    }
+    // Where it left, in the field's parent: the game scene flies the goods to its bar from there.
+    const Vec2 where(goods->getPositionX(),
+                     goods->getPositionY() + getPositionY() - getContentSize().height / 2);
+    score += goods->crush(0);
+    --goodsLeft;
+    if (ballsContainerListener) {
+      ballsContainerListener->onUpdateScore(score);
+      ballsContainerListener->onUpdateCollectGoods(mascotCount, gemCount, plantCount, where);
+    }
+    if (level && level->getGoodsRate() == 1) dropCollectGoods();
+  }
 }
 
 void BallsContainer::reshuffle() {
@@ -489,16 +535,17 @@ Ball* BallsContainer::addRewardGoods2Container(const std::string& name, int type
   }
 }
 
-Ball* BallsContainer::addCollectGoods2Container(const std::string&, int, const Vec2&) {
-  return nullptr;  // goods carriers come with the goods work
+Ball* BallsContainer::addCollectGoods2Container(const std::string& name, int type, const Vec2& position) {
+  return addToField(CollectGoods::createWithWorld(getWorld(), position, "image/" + name + ".png"), type,
+                    kColorNone);
 }
 
-Ball* BallsContainer::addPetBall2Container(int, const Vec2&) {
-  return nullptr;  // pets come with the goods, pets and black holes work
+Ball* BallsContainer::addPetBall2Container(int type, const Vec2& position) {
+  return addToField(Pet::createWithWorld(getWorld(), position, type), type, kColorNone);
 }
 
-Ball* BallsContainer::addBlackHole2Container(const Vec2&) {
-  return nullptr;  // black holes come with the goods, pets and black holes work
+Ball* BallsContainer::addBlackHole2Container(const Vec2& position) {
+  return addToBatch(BlackHole::createWithWorld(getWorld(), position), kBallTypeBlackHole, kColorNone);
 }
 
 // ---------------------------------------------------------------- balls' side
@@ -746,7 +793,101 @@ void BallsContainer::onTouchCancelled(Touch*) {
 // ---------------------------------------------------------------- seams
 
 void BallsContainer::updateGame(float) {
-  // The level clock (seconds, goals, the bonus phase and the end report) is its own work.
+  if (!level) return;
+  int state = LevelGoal::kPlaying;
+  if (isTimesLevel()) {
+    if (timesLeft == 0) {
+      state = iceLeft < 1 && score >= level->getScoreTargets() ? LevelGoal::kWon : LevelGoal::kFailed;
+      setGameTouchEable(getParent(), false);
+    } else if (timesLeft < 0) {
+      state = LevelGoal::kFailed;
+    } else {
+      --timesLeft;
+      if (ballsContainerListener) ballsContainerListener->onUpdateTimes(timesLeft);
+    }
+  } else if (chainsLeft < 0) {
+    state = LevelGoal::kFailed;
+  } else {
+    const bool reached =
+        LevelGoal::isReached(level->getLevelMode(), score, level->getScoreTargets(), iceLeft, goodsLeft);
+    if (reached && !completeShown && chainsLeft > 0) {
+      setGameTouchEable(getParent(), false);
+      completeShown = true;
+      showCompleteBanner();
+    }
+    if (chainsLeft == 0) {
+      state = reached ? LevelGoal::kWon : LevelGoal::kFailed;
+      if (reached) unschedule(kRewardWaveKey);
+    }
+  }
+  ++idleSeconds;
+  if (state != LevelGoal::kPlaying) reportEnd(state);
+}
+
+void BallsContainer::reportEnd(int state) {
+  if (!gameTouchDisabled) setGameTouchEable(getParent(), false);
+  if (!settled) ++gameDelay;
+  // The scene pauses the field when it hears of the end; until then every tick asks again.
+  if (ballsContainerListener && (gameDelay > kMaxSettleTicks || settled) && !busy) {
+    gameDelay = 0;
+    isFlag = false;
+    ballsContainerListener->onUpdateGameState(state, mascotCount, gemCount, plantCount, iceLeft, score,
+                                              eggsEarned);
+  }
+}
+
+void BallsContainer::showCompleteBanner() {
+  LabelTTF* label = bannerLabel(Texts::kLevelCompleted.str(), 60);
+  if (!label) {
+    completeLevelCallBack(nullptr);
+    return;
+  }
+  const float m = (Director::getInstance()->getVisibleSize().width - field::kFieldWidth) / 2;
+  const float width = label->getContentSize().width;
+  label->setPosition(Vec2(m + field::kFieldWidth + width / 2, 300));
+  addChild(label, field::kZPopup);
+  label->runAction(Sequence::create({MoveTo::create(0.2f, Vec2(320, 300)), DelayTime::create(1.5f),
+                                     MoveTo::create(0.2f, Vec2(-width / 2 - m, 300)), Hide::create(),
+                                     CallFuncN::create([this](Node* n) { completeLevelCallBack(n); }),
+                                     RemoveSelf::create()}));
+}
+
+void BallsContainer::completeLevelCallBack(Node*) {
+  schedule([this](float dt) { updateRewardBalls(dt); }, kRewardWaveKey, kRewardWaveSeconds);
+}
+
+void BallsContainer::updateRewardBalls(float) {
+  if (!level) return;
+  const BonusWave wave = BonusWave::plan(getWorld(), level->getBallsCount());
+  bool place = false;
+  Vec2 where;
+  if (chainsLeft > 0 && wave.picked) {
+    where = wave.picked->getPosition();
+    place = true;
+    wave.picked->destroyBall();
+  }
+  bool fired = false;
+  for (const BallRef& reward : wave.rewards) {
+    // The picked ball, one an earlier ball of this wave set off, or one a black hole is taking
+    // is gone from play: it is not touched, and costs no move.
+    if (reward->isRemoved() || reward->isCrushed()) continue;
+    score += reward->crush(0);
+    fired = true;
+    if (isFlag && chainsLeft > 0) --chainsLeft;
+    if (ballsContainerListener) {
+      ballsContainerListener->onUpdateScore(score);
+      if (!isTimesLevel()) ballsContainerListener->onUpdateChains(chainsLeft);
+    }
+  }
+  if (chainsLeft > 0 && place) {
+    addRewardGoods2Container("", BonusWave::rewardTypeFor(chainsLeft), kColorNone, where);
+  } else if (chainsLeft > 0 && !fired && level->getBallsCount() <= 0) {
+    // A level without a ball count gives the waves nothing to pick: once nothing is left to fire,
+    // the moves left can never be spent, so the phase ends and the next tick reports the win.
+    chainsLeft = 0;
+    if (ballsContainerListener && !isTimesLevel()) ballsContainerListener->onUpdateChains(chainsLeft);
+  }
+  isFlag = true;
 }
 
 void BallsContainer::playFireDragon(const Vec2&) {
@@ -762,5 +903,13 @@ void BallsContainer::updatePropUseData(int) {
 }
 
 void BallsContainer::dropCollectGoods() {
-  // Dropping goods comes with the goods work.
+  if (!level || goodsLeft <= 0) return;
+  for (int k = 1 + static_cast<int>(Random::below(2)); k > 0 && !pendingGoods.empty(); --k) {
+    const int x = DropRange::pickX(level->getMinDropRange(), level->getMaxDropRange());
+    const Vec2 at(static_cast<float>(x), static_cast<float>(level->getDropHeight()));
+    const auto pick = pendingGoods.begin() + Random::below(static_cast<long>(pendingGoods.size()));
+    const int type = (*pick)->ballType;
+    addCollectGoods2Container(CollectGoods::goodsName(level->getLevelHoroscopeName(), type), type, at);
+    pendingGoods.erase(pick);
+  }
 }

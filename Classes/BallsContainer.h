@@ -8,9 +8,16 @@
 #include "Classes/ChainLink.h"
 #include "Classes/FieldWorld.h"
 #include "Classes/LevelBean.h"
+#include "Classes/MyContactListener.h"
 #include "engine/scene/Layer.h"
 
 class BallsContainerListener;
+
+// Seconds an ended level has waited for the field to settle; the end report goes out at the
+// third such second at the latest, and each report resets it.
+extern int gameDelay;
+// False until the bonus phase has run a wave; while false, fired reward balls cost no move.
+extern bool isFlag;
 namespace engine {
 class Sprite;
 class SpriteBatchNode;
@@ -65,11 +72,20 @@ class BallsContainer : public engine::Layer {
   // Adds one link of a drawn chain from `earlier` to `later`.
   void chainsBalls(Ball* earlier, Ball* later);
 
-  // --- the level clock, props and goods: filled in by their own work ---
+  // --- the level clock and the end of the level ---
+  // Once a second from the start of play: seconds, the goal, the banner, the end report.
   void updateGame(float dt);
+  // End of the "Level Completed!" banner: the bonus waves begin.
+  void completeLevelCallBack(engine::Node* node);
+  // One bonus wave, every 0.6 s: a random ball turns into lightning, the last wave's go off.
+  void updateRewardBalls(float dt);
+
+  // --- props: filled in by their own work ---
   void playFireDragon(const engine::Vec2& position);
   void addChainsAndTimes();
   void updatePropUseData(int type);
+  // --- goods ---
+  // Drops one or two of the level's goods not yet dropped, while goods are left to collect.
   void dropCollectGoods();
 
   // --- balls' side ---
@@ -96,6 +112,11 @@ class BallsContainer : public engine::Layer {
   int getBallsInWorld() const { return ballsInWorld; }
   int getIceLeft() const { return iceLeft; }
   int getGoodsLeft() const { return goodsLeft; }
+  int getMascotCount() const { return mascotCount; }
+  int getGemCount() const { return gemCount; }
+  int getPlantCount() const { return plantCount; }
+  std::size_t getPendingGoodsCount() const { return pendingGoods.size(); }
+  const MyContactListener& getContactListener() const { return *contactListener; }
   int getRewardEggs() const { return rewardEggs; }
   int getEggsEarned() const { return eggsEarned; }
   int getGoodsCountdown() const { return goodsCountdown; }
@@ -134,6 +155,9 @@ class BallsContainer : public engine::Layer {
   void movePet(Ball* pet);
   void suckRewardBalls(Ball* blackHole);
   void collectGoodsOnFloor();
+  void showCompleteBanner();
+  // Sends the end of the level once the field has come to rest and is not busy.
+  void reportEnd(int state);
   void reshuffle();
   bool isAncestorHidden() const;
   void onJointGone(b2Joint* joint);
@@ -141,6 +165,8 @@ class BallsContainer : public engine::Layer {
   BallsContainerListener* ballsContainerListener = nullptr;
   int usePropType = 0;
   std::unique_ptr<FieldWorld> world;
+  // Tells the field what touches the floor; the destructor ends the world before it.
+  std::unique_ptr<MyContactListener> contactListener;
   BallList selection;
   std::vector<ChainLink> joints;  // one entry per link: its two joints and its link body
   std::vector<engine::RefPtr<engine::Sprite>> chainLines;
