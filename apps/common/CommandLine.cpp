@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Classes/GameConstants.h"
+#include "Classes/MyCCUserDefault.h"
 #include "engine/base/Random.h"
 #include "engine/services/Device.h"
 #include "engine/services/UserDefault.h"
@@ -12,6 +14,14 @@ bool parseNumber(const std::string& text, long long& out) {
   char* end = nullptr;
   out = std::strtoll(text.c_str(), &end, 10);
   return end && *end == '\0';
+}
+
+// Tops each prop up to the grant, so arming can be tried; never lowers what the player owns.
+void grantProps() {
+  for (int type = 1; type <= kPropCount; ++type) {
+    if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, type) < kGrantedProps)
+      MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, kGrantedProps);
+  }
 }
 }  // namespace
 
@@ -54,6 +64,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
         return false;
       }
       options.level = static_cast<int>(n);
+    } else if (arg == "--grant-props") {
+      options.grantProps = true;
     } else {
       error = "unknown option '" + arg + "'";
       return false;
@@ -67,6 +79,7 @@ void applyGameOptions(const GameOptions& options) {
   if (options.lang == "en") engine::Device::setLanguageOverride(engine::LanguageType::English);
   if (options.lang == "zh") engine::Device::setLanguageOverride(engine::LanguageType::Chinese);
   if (!options.dataDir.empty()) engine::UserDefault::setDataDirectory(options.dataDir);
+  if (options.grantProps) grantProps();
 }
 
 const char* gameOptionsUsage() {
@@ -74,5 +87,6 @@ const char* gameOptionsUsage() {
          "  --seed N         seed of the game's random generator\n"
          "  --lang en|zh     language of the texts\n"
          "  --level N        open level N directly\n"
+         "  --grant-props    developer: own at least 5 of each prop\n"
          "  --help           this text\n";
 }

@@ -3,19 +3,24 @@
 #include <cstdint>
 #include <string>
 
+// What --grant-props tops each prop up to.
+constexpr int kGrantedProps = 5;
+
 // The options both entry points take. Unknown options are an error so a typo is never silently
 // ignored.
 struct GameOptions {
-  std::string dataDir;       // empty: the store's default folder
+  std::string dataDir;  // empty: the store's default folder
   bool haveSeed = false;
   uint64_t seed = 0;
-  std::string lang;          // "", "en" or "zh"
-  int level = 0;             // 0: start normally
+  std::string lang;         // "", "en" or "zh"
+  int level = 0;            // 0: start normally
+  bool grantProps = false;  // developer: top every prop up to kGrantedProps
   bool showHelp = false;
 };
 
 // Parses argv into options; false with a one-line message in `error` on bad input.
 bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& error);
-// Applies the options that configure engine services (seed, language, data folder).
+// Applies the options that configure engine services (seed, language, data folder), then the
+// developer grant of props (into that data folder).
 void applyGameOptions(const GameOptions& options);
 const char* gameOptionsUsage();

@@ -3,11 +3,16 @@
 #include <string>
 
 #include "Classes/AppDelegate.h"
+#include "Classes/GameScene.h"
+#include "Classes/LevelXmlParse.h"
+#include "Classes/MyCCUserDefault.h"
+#include "Classes/PlayResources.h"
 #include "apps/common/CommandLine.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
 
 int main(int argc, char** argv) {
   GameOptions options;
@@ -28,6 +33,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::FileUtils::getInstance()->setResourceRoot(root);
+  const int level = options.level > 0 ? options.level : 1;
+  if (!LevelXmlParse::getLevel(level)) {
+    std::fprintf(stderr, "starveil: no level %d in the level file\n", level);
+    return 2;
+  }
 
   auto backend = engine::SdlBackend::create();
   if (!backend) {
@@ -35,6 +45,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::setBackend(std::move(backend));
+
+  // Until the title screen and the map exist the window opens on a level, stored as the
+  // current level first, as the map's level button would.
+  AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
+    PlayResources::ensureLoaded();
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
+    return GameScene::scene();
+  };
 
   AppDelegate app;
   engine::Director* director = engine::Director::getInstance();

@@ -1,0 +1,6 @@
+#include "Classes/GameSceneSeams.h"
+
+GameSceneSeams& gameSceneSeams() {
+  static GameSceneSeams seams;
+  return seams;
+}
