@@ -174,6 +174,10 @@ void Director::pollEvents() {
         keypadDispatcher_->dispatchBackClicked();
         break;
       case BackendEvent::Type::Background:
+        // A finger cannot stay down while the game is away: its claimer hears a cancel now
+        // rather than a stray end (or nothing) after the return.
+        touchDown_ = false;
+        touchDispatcher_->cancelAllTouches();
         if (onBackground_) onBackground_();
         break;
       case BackendEvent::Type::Foreground:

@@ -113,18 +113,9 @@ void Node::setVisible(bool visible) {
   visible_ = visible;
 }
 
+// Displayed opacity is worked out when drawing, so a change reaches no child here.
 void Node::setOpacity(uint8_t opacity) {
   opacity_ = opacity;
-  updateDisplayedColor();
-  refreshChildrenDisplayedColor();
-}
-
-void Node::refreshChildrenDisplayedColor() {
-  if (!cascadeOpacity_) return;
-  for (Node* child : children_) {
-    child->updateDisplayedColor();
-    child->refreshChildrenDisplayedColor();
-  }
 }
 
 uint8_t Node::getDisplayedOpacity() const {
@@ -134,7 +125,6 @@ uint8_t Node::getDisplayedOpacity() const {
 
 void Node::setColor(const Color3B& color) {
   color_ = color;
-  updateDisplayedColor();
 }
 
 // --- hierarchy ---
@@ -172,11 +162,12 @@ void Node::removeChild(Node* child, bool cleanup) {
   if (it == children_.end()) return;
   // Keep the child alive through its own exit and cleanup.
   RefPtr<Node> hold(child);
-  if (running_) child->onExit();
+  if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
-  // onExit may have changed the list; look again.
+  // The exit may have removed the child already (and released it then): release it only once.
   it = std::find(children_.begin(), children_.end(), child);
-  if (it != children_.end()) children_.erase(it);
+  if (it == children_.end() || child->parent_ != this) return;
+  children_.erase(it);
   child->parent_ = nullptr;
   child->release();
 }
@@ -189,7 +180,7 @@ void Node::removeAllChildren(bool cleanup) {
   std::vector<Node*> old;
   old.swap(children_);
   for (Node* child : old) {
-    if (running_) child->onExit();
+    if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
   }

@@ -152,10 +152,6 @@ class Node : public Ref {
  protected:
   Node();
   void sortChildrenIfNeeded() const;
-  // Called when the displayed opacity or colour changes (sprites refresh vertex colours).
-  virtual void updateDisplayedColor() {}
-  // Tells the descendants that see this node's opacity to refresh theirs.
-  void refreshChildrenDisplayedColor();
 
   Vec2 position_;
   Vec2 anchorPoint_;

@@ -139,6 +139,7 @@ class InputLayer : public Layer {
   }
   void onTouchMoved(Touch* t) override { log_->push_back("moved " + point(t->getLocation())); }
   void onTouchEnded(Touch* t) override { log_->push_back("ended " + point(t->getLocation())); }
+  void onTouchCancelled(Touch*) override { log_->push_back("cancelled"); }
   void keyBackClicked() override { log_->push_back("back"); }
 
  private:
@@ -170,6 +171,24 @@ TEST_F(CoreDirectorTest, BackendEventsReachTouchKeypadAndLifecycle) {
   EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back", "background",
                                            "foreground"}));
   EXPECT_TRUE(director().shouldQuit());
+}
+
+// A finger cannot stay down while the game is away: its claimer hears a cancel, not a later end.
+TEST_F(CoreDirectorTest, GoingToTheBackgroundCancelsTheTouchThatIsDown) {
+  CoreFakeBackend* backend = installBackend(Size(640, 960));
+  std::vector<std::string> log;
+  InputLayer* layer = InputLayer::create(&log);
+  layer->setTouchEnabled(true);
+  runScene()->addChild(layer);
+  director().setLifecycleHandlers([&] { log.push_back("background"); }, [&] { log.push_back("foreground"); });
+
+  backend->push(BackendEvent::Type::TouchDown, Vec2(10, 950));
+  backend->push(BackendEvent::Type::Background);
+  backend->push(BackendEvent::Type::Foreground);
+  backend->push(BackendEvent::Type::TouchMove, Vec2(20, 940));
+  backend->push(BackendEvent::Type::TouchUp, Vec2(20, 940));
+  director().drawScene();
+  EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "cancelled", "background", "foreground"}));
 }
 
 TEST_F(CoreDirectorTest, SceneReplacedFromATouchHandlerSwapsAtTheNextFrame) {

@@ -180,6 +180,51 @@ TEST_F(CoreNodeTest, NodeRemovedInsideItsOwnActionOrCallbackStaysValidUntilItRet
   EXPECT_FALSE(ranAfterRemoval);  // cleanup stopped the rest of the sequence
 }
 
+// Its exit callback removes it again (itself, or all of its parent's children): the outer
+// removal must not release it a second time.
+class SelfRemovingOnExit : public Node {
+ public:
+  static SelfRemovingOnExit* create(bool clearParent, int* deaths) {
+    auto* n = new SelfRemovingOnExit();
+    n->init();
+    n->clearParent_ = clearParent;
+    n->deaths_ = deaths;
+    n->autorelease();
+    return n;
+  }
+  ~SelfRemovingOnExit() override { ++*deaths_; }
+  void onExit() override {
+    Node::onExit();
+    Node* parent = getParent();
+    if (!parent) return;
+    if (clearParent_) {
+      parent->removeAllChildren();
+    } else {
+      removeFromParent();
+    }
+  }
+
+ private:
+  bool clearParent_ = false;
+  int* deaths_ = nullptr;
+};
+
+TEST_F(CoreNodeTest, NodeRemovedAgainFromItsOwnExitIsReleasedOnce) {
+  for (bool clearParent : {false, true}) {
+    SCOPED_TRACE(clearParent ? "parent cleared" : "removes itself");
+    Scene* scene = runScene();
+    int deaths = 0;
+    Node* sibling = Node::create();
+    scene->addChild(sibling);
+    scene->addChild(SelfRemovingOnExit::create(clearParent, &deaths));
+    AutoreleasePool::instance().clear();
+    scene->removeChild(scene->getChildren().back());
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(scene->getChildrenCount(), clearParent ? 0u : 1u);
+    Director::getInstance()->reset();
+  }
+}
+
 TEST_F(CoreNodeTest, OpacityCascadesExceptFromColourLayers) {
   Node* parent = Node::create();
   Node* child = Node::create();
