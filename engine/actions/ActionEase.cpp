@@ -12,13 +12,6 @@ bool ActionEase::initWithAction(ActionInterval* action) {
   return ActionInterval::initWithDuration(action->getDuration());
 }
 
-bool ActionEase::initReversed(ActionEase* copy, const ActionEase& source) {
-  ActionInterval* reversed = source.inner_->reverse();
-  if (!reversed || !copy->initWithAction(reversed)) return false;
-  copy->mirrored_ = !source.mirrored_;
-  return true;
-}
-
 void ActionEase::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   inner_->startWithTarget(target);

@@ -20,8 +20,18 @@ class ActionEase : public ActionInterval {
  protected:
   ActionEase() = default;
   virtual float easeCurve(float t) const = 0;
-  // Turns a fresh copy of this ease into the reverse of `source`.
-  static bool initReversed(ActionEase* copy, const ActionEase& source);
+  // Finishes a new ease (which holds its own settings) around `inner` and autoreleases it;
+  // null, and the ease deleted, when there is no inner action (as for a missing reverse).
+  template <typename E>
+  static E* wrap(E* ease, ActionInterval* inner, bool mirrored) {
+    if (!ease->initWithAction(inner)) {
+      delete ease;
+      return nullptr;
+    }
+    ease->mirrored_ = mirrored;
+    ease->autorelease();
+    return ease;
+  }
 
   ActionInterval* inner_ = nullptr;
   bool mirrored_ = false;

@@ -5,14 +5,7 @@
 namespace engine {
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-  auto* a = new EaseElasticOut();
-  a->period_ = period > 0 ? period : 0.3f;
-  if (!a->initWithAction(action)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
+  return wrap(new EaseElasticOut(period > 0 ? period : 0.3f), action, false);
 }
 
 float EaseElasticOut::easeCurve(float t) const {
@@ -23,20 +16,12 @@ float EaseElasticOut::easeCurve(float t) const {
 }
 
 EaseElasticOut* EaseElasticOut::clone() const {
-  EaseElasticOut* a = create(inner_->clone(), period_);
-  if (a) a->mirrored_ = mirrored_;
-  return a;
+  return wrap(new EaseElasticOut(period_), inner_->clone(), mirrored_);
 }
 
+// The reversed inner action along the mirrored curve.
 EaseElasticOut* EaseElasticOut::reverse() const {
-  auto* a = new EaseElasticOut();
-  a->period_ = period_;
-  if (!initReversed(a, *this)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
+  return wrap(new EaseElasticOut(period_), inner_->reverse(), !mirrored_);
 }
 
 }  // namespace engine

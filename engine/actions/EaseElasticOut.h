@@ -16,7 +16,9 @@ class EaseElasticOut : public ActionEase {
   float easeCurve(float t) const override;
 
  private:
-  float period_ = 0.3f;
+  explicit EaseElasticOut(float period) : period_(period) {}
+
+  float period_;
 };
 
 }  // namespace engine

@@ -5,14 +5,7 @@
 namespace engine {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-  auto* a = new EaseIn();
-  a->rate_ = rate > 0 ? rate : 1;
-  if (!a->initWithAction(action)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
+  return wrap(new EaseIn(rate > 0 ? rate : 1), action, false);
 }
 
 float EaseIn::easeCurve(float t) const {
@@ -20,20 +13,12 @@ float EaseIn::easeCurve(float t) const {
 }
 
 EaseIn* EaseIn::clone() const {
-  EaseIn* a = create(inner_->clone(), rate_);
-  if (a) a->mirrored_ = mirrored_;
-  return a;
+  return wrap(new EaseIn(rate_), inner_->clone(), mirrored_);
 }
 
+// The reversed inner action along the mirrored curve.
 EaseIn* EaseIn::reverse() const {
-  auto* a = new EaseIn();
-  a->rate_ = rate_;
-  if (!initReversed(a, *this)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
+  return wrap(new EaseIn(rate_), inner_->reverse(), !mirrored_);
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ class EaseIn : public ActionEase {
   float easeCurve(float t) const override;
 
  private:
-  float rate_ = 1;
+  explicit EaseIn(float rate) : rate_(rate) {}
+
+  float rate_;
 };
 
 }  // namespace engine

@@ -5,14 +5,7 @@
 namespace engine {
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-  auto* a = new EaseOut();
-  a->rate_ = rate > 0 ? rate : 1;
-  if (!a->initWithAction(action)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
+  return wrap(new EaseOut(rate > 0 ? rate : 1), action, false);
 }
 
 float EaseOut::easeCurve(float t) const {
@@ -20,20 +13,12 @@ float EaseOut::easeCurve(float t) const {
 }
 
 EaseOut* EaseOut::clone() const {
-  EaseOut* a = create(inner_->clone(), rate_);
-  if (a) a->mirrored_ = mirrored_;
-  return a;
+  return wrap(new EaseOut(rate_), inner_->clone(), mirrored_);
 }
 
+// The reversed inner action along the mirrored curve.
 EaseOut* EaseOut::reverse() const {
-  auto* a = new EaseOut();
-  a->rate_ = rate_;
-  if (!initReversed(a, *this)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
+  return wrap(new EaseOut(rate_), inner_->reverse(), !mirrored_);
 }
 
 }  // namespace engine

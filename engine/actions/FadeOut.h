@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/FadeTo.h"
 
 namespace engine {
 
 // Fades the target from its current opacity to fully transparent; reverses to FadeIn.
-class FadeOut : public ActionInterval {
+class FadeOut : public FadeTo {
  public:
   static FadeOut* create(float duration);
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
   FadeOut* clone() const override;
   ActionInterval* reverse() const override;
-
- private:
-  uint8_t start_ = 255;
 };
 
 }  // namespace engine

@@ -20,15 +20,9 @@ bool ScaleBy::initWithDuration(float duration, float scaleX, float scaleY) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  startX_ = target->getScaleX();
-  startY_ = target->getScaleY();
-}
-
-void ScaleBy::update(float t) {
-  if (!target_) return;
-  target_->setScaleX(startX_ + (startX_ * byX_ - startX_) * t);
-  target_->setScaleY(startY_ + (startY_ * byY_ - startY_) * t);
+  ScaleTo::startWithTarget(target);
+  endX_ = startX_ * byX_;
+  endY_ = startY_ * byY_;
 }
 
 ScaleBy* ScaleBy::clone() const {

@@ -14,7 +14,7 @@ class ScaleTo : public ActionInterval {
   void update(float t) override;
   ScaleTo* clone() const override;
 
- private:
+ protected:
   float endX_ = 1, endY_ = 1;
   float startX_ = 1, startY_ = 1;
 };
