@@ -268,6 +268,8 @@ void BallsContainer::tickB2World(float dt) {
     }
     walk_.clear();
   }
+  // A pair is only ever found at a linkable ball, so a group held under the finger drops it.
+  if (usePropType == kPropNone && selection.size() > 1) hintPair.clear();
   eggsEarned = rewardEggs - eggs;
   collectGoodsOnFloor();
 
@@ -304,7 +306,6 @@ void BallsContainer::stepBall(Ball* ball, const Vec2& previous, int& resting, in
   if (ball->getOpacity() != opacity) ball->setOpacity(opacity);  // setting it walks the children
   if (noChain) searchHint(ball, noChain);
   if (ball->isClickCrush()) clickable = true;
-  if (usePropType == kPropNone && linkable && selection.size() > 1) hintPair.clear();
 }
 
 void BallsContainer::searchHint(Ball* ball, bool& noChain) {
@@ -403,7 +404,9 @@ void BallsContainer::clearAndReLoadBalls() {
 
 void BallsContainer::setContainerTouchEable(bool enable) {
   bool on = enable;
-  if (completeShown) on = false;
+  // While the scene's touch is off (time up, an effect playing) a ball that finishes its crush
+  // must not reopen the field; the scene's own switch brings it back.
+  if (completeShown || gameTouchDisabled) on = false;
   if (!isTimesLevel() && chainsLeft < 1) on = false;
   setTouchEnabled(on);
 }

@@ -136,6 +136,23 @@ TEST_F(FieldTest, HintHaloOnTheFirstPairAfterIdleSeconds) {
   EXPECT_EQ(field->getIdleSeconds(), 3);
 }
 
+// While the finger holds a group the hint stays quiet; the idle timer still starts over.
+TEST_F(FieldTest, NoHintHaloWhileAGroupIsHeld) {
+  makeField(level());
+  field->addNormalBall2Container(0, Vec2(100, 300));
+  field->addNormalBall2Container(0, Vec2(170, 300));
+  field->addNormalBall2Container(1, Vec2(400, 300));
+  field->addNormalBall2Container(1, Vec2(470, 300));
+  frames(1);
+  down(Vec2(400, 300));
+  ASSERT_EQ(field->getSelection().size(), 2u);
+  field->setIdleSeconds(5);
+  frames(1);
+  for (const BallRef& b : field->ballsInBodyOrder()) EXPECT_EQ(b->getChildByTag(field::kTagHalo), nullptr);
+  EXPECT_TRUE(field->getHintPair().empty());
+  EXPECT_EQ(field->getIdleSeconds(), 3);
+}
+
 TEST_F(FieldTest, PauseStopsTheStepAndResumeDropsTheSelection) {
   makeField(level(), false);
   field->addNormalBall2Container(0, Vec2(100, 500));
