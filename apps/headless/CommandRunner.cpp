@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "Classes/BallsContainer.h"
+#include "Classes/MyCCUserDefault.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/GameSceneCommands.h"
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
 #include "apps/headless/StateDump.h"
@@ -61,10 +63,23 @@ CommandRunner::CommandRunner() : input_(clock_) {
   handlers_["gravity"] = [](const Command& c) { return gravityCommand(c); };
   handlers_["add"] = [](const Command& c) { return addCommand(c); };
   handlers_["clear"] = [](const Command& c) { return clearCommand(c); };
-  handlers_["level"] = [](const Command& c) {
+  handlers_["level"] = [this](const Command& c) {
     c.expectArgs(1, 1, "level N");
-    return openLevel(static_cast<int>(c.integerArg(0, "N", 1, 100000)));
+    return openLevel(static_cast<int>(c.integerArg(0, "N", 1, 100000)), clock_, showGuide_);
   };
+  handlers_["guide"] = [this](const Command& c) {
+    c.expectArgs(1, 1, "guide on|off");
+    if (c.arg(0) != "on" && c.arg(0) != "off") throw CommandError("usage: guide on|off");
+    showGuide_ = c.arg(0) == "on";
+    // On: the tutorial counts as not seen, so the next level opens it.
+    if (showGuide_ && !MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide, 0)) {
+      throw CommandError("the store could not mark the tutorial unseen");
+    }
+    Json answer = okAnswer();
+    answer["guide"] = showGuide_;
+    return answer;
+  };
+  handlers_["prop"] = [](const Command& c) { return propCommand(c); };
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;

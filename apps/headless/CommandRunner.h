@@ -43,6 +43,8 @@ class CommandRunner {
   InputInjector input_;
   std::map<std::string, Handler> handlers_;
   bool quit_ = false;
+  // `guide on`: the next levels show the first-play tutorial instead of marking it seen.
+  bool showGuide_ = false;
 };
 
 }  // namespace headless

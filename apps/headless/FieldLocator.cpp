@@ -1,6 +1,7 @@
 #include "apps/headless/FieldLocator.h"
 
 #include "Classes/BallsContainer.h"
+#include "Classes/GameScene.h"
 #include "apps/headless/CommandError.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,15 @@ BallsContainer& requireField() {
   BallsContainer* field = runningField();
   if (!field) throw CommandError("no play field (BallsContainer) in the running scene");
   return *field;
+}
+
+GameScene* runningGameScene() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* game = dynamic_cast<GameScene*>(child)) return game;
+  }
+  return nullptr;
 }
 
 }  // namespace headless

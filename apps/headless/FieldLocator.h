@@ -1,6 +1,7 @@
 #pragma once
 
 class BallsContainer;
+class GameScene;
 namespace engine {
 class Node;
 }  // namespace engine
@@ -15,5 +16,7 @@ BallsContainer* findField(engine::Node* root);
 BallsContainer* runningField();
 // The running field; throws CommandError naming what is missing when there is none.
 BallsContainer& requireField();
+// The game scene's layer in the running scene, or null.
+GameScene* runningGameScene();
 
 }  // namespace headless

@@ -1,5 +1,8 @@
 #include "apps/headless/HeadlessOptions.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace headless {
@@ -8,7 +11,18 @@ namespace {
 
 const char* const kOwnOptions =
     "  --script FILE    read commands from FILE instead of standard input\n"
-    "  --levels PATH    play the levels of another level file\n";
+    "  --levels PATH    play the levels of another level file\n"
+    "  --bot greedy     play by itself instead of reading a script: one JSON line per level\n"
+    "                   (level, mode, result 0 unfinished / 1 failed / 2 won, score, stars,\n"
+    "                   moves, seconds of game time, frames, wallMs, misses, overdue, path)\n"
+    "  --all-levels     with --bot: every level of the level file (else --level N)\n"
+    "  --props          with --bot: also use owned props (to come: the field does not carry\n"
+    "                   props out yet, so the bot plays without them)\n"
+    "  --repeat N       with --bot: play the levels N times (a soak)\n"
+    "  --max-seconds S  with --bot: stop a level unfinished after S seconds of game time (900)\n"
+    "  --max-moves M    with --bot: stop a level unfinished after M moves (0: no cap)\n"
+    "                   (level n of pass r is seeded with seed + n + 1000 r, seed 1 without\n"
+    "                   --seed: the same options give the same lines but for wallMs)\n";
 
 const char* const kCommands =
     "Commands (one a line; blank lines and lines starting with # are skipped). Each gets one\n"
@@ -16,6 +30,10 @@ const char* const kCommands =
     "exactly 1/60 s; touches and keys take one frame each. Design points: 640 x 960 screen,\n"
     "origin bottom-left, y up. Field points: the 640 x 800 play field, origin bottom-left.\n"
     "  level N                 store N as the current level and open the game scene on it\n"
+    "                          (the first-play tutorial is marked seen first, unless guide on)\n"
+    "  guide on|off            on: the next levels open the first-play tutorial (off: default)\n"
+    "  prop N                  press prop button N as the prop bar does (1 fire dragon,\n"
+    "                          2 magic finger, 3 magic brush, 4 more chains; 0 disarms)\n"
     "  frames K                run K frames                      -> frames, frame (total)\n"
     "  seconds S               run round(S * 60) frames\n"
     "  settle [MAX_S]          run until the field is settled and not busy (default 10 s)\n"
@@ -27,9 +45,10 @@ const char* const kCommands =
     "  store get NAME SLOT     read a record (NAME - is the empty name: the slot form)\n"
     "  store set NAME SLOT VALUE   write a record; VALUE is the rest of the line\n"
     "  store get-key KEY       read a string-key record (slot 1000)  -> key, value\n"
-    "  dump                    scene class, dialogs, message boxes shown, and when a field is\n"
-    "                          running its counters, flags and every ball (type, colour, x, y\n"
-    "                          in field points, crushed, crushCount)\n"
+    "  dump                    scene class, dialogs, message boxes shown, the bars' label\n"
+    "                          texts, and when a field is running its counters, flags and\n"
+    "                          every ball (type, colour, x, y in field points, crushed,\n"
+    "                          crushCount)\n"
     "  gravity X Y             the field world's gravity in m/s² (start: 0 -10; 0 0 keeps\n"
     "                          crafted layouts in place)\n"
     "  add normal C X Y        add balls through the field's adders, at field points:\n"
@@ -44,14 +63,77 @@ const char* const kCommands =
 
 }  // namespace
 
+namespace {
+
+bool wholeNumber(const std::string& text, long low, long high, long& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+bool number(const std::string& text, double low, double high, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(v) || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+// The bot's options that take a value; false with `error` set on a bad one.
+bool botValue(const std::string& arg, const std::string& value, BotOptions& bot, std::string& error) {
+  long n = 0;
+  double s = 0;
+  if (arg == "--bot") {
+    if (value != "greedy") {
+      error = "--bot knows one player, greedy, not '" + value + "'";
+      return false;
+    }
+    bot.enabled = true;
+    bot.mode = value;
+  } else if (arg == "--repeat") {
+    if (!wholeNumber(value, 1, 100000, n)) {
+      error = "--repeat needs a whole number from 1 to 100000, not '" + value + "'";
+      return false;
+    }
+    bot.repeat = static_cast<int>(n);
+  } else if (arg == "--max-moves") {
+    if (!wholeNumber(value, 0, 1000000, n)) {
+      error = "--max-moves needs a whole number from 0 to 1000000, not '" + value + "'";
+      return false;
+    }
+    bot.maxMoves = static_cast<int>(n);
+  } else if (arg == "--max-seconds") {
+    if (!number(value, 0, 36000, s)) {
+      error = "--max-seconds needs a number of seconds from 0 to 36000, not '" + value + "'";
+      return false;
+    }
+    bot.maxSeconds = s;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::string& error) {
   std::vector<char*> shared{argc > 0 ? argv[0] : nullptr};
+  bool botOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--all-levels" || arg == "--props") {
+      (arg == "--props" ? options.bot.useProps : options.bot.allLevels) = true;
+      botOnly = true;
+      continue;
+    }
     std::string* target = arg == "--script"   ? &options.scriptPath
                           : arg == "--levels" ? &options.levelsPath
                                               : nullptr;
-    if (!target) {
+    const bool botArg = arg == "--bot" || arg == "--repeat" || arg == "--max-moves" || arg == "--max-seconds";
+    if (!target && !botArg) {
       shared.push_back(argv[i]);
       continue;
     }
@@ -59,7 +141,21 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
       error = arg + " needs a value";
       return false;
     }
-    *target = argv[++i];
+    const std::string value = argv[++i];
+    if (target) {
+      *target = value;
+      continue;
+    }
+    if (!botValue(arg, value, options.bot, error)) return false;
+    botOnly = botOnly || arg != "--bot";
+  }
+  if (botOnly && !options.bot.enabled) {
+    error = "--all-levels, --props, --repeat, --max-moves and --max-seconds go with --bot greedy";
+    return false;
+  }
+  if (options.bot.enabled && !options.scriptPath.empty()) {
+    error = "--bot plays by itself: it takes no --script";
+    return false;
   }
   return parseGameOptions(static_cast<int>(shared.size()), shared.data(), options.game, error);
 }

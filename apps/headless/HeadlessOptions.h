@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/common/CommandLine.h"
+#include "apps/headless/BotOptions.h"
 
 namespace headless {
 
@@ -11,6 +12,7 @@ struct HeadlessOptions {
   GameOptions game;
   std::string scriptPath;  // empty: standard input
   std::string levelsPath;  // empty: the game's level/levels.xml
+  BotOptions bot;          // --bot: play levels instead of reading a script
 };
 
 // Takes the driver's own options out and leaves the rest to the shared parser; false with a

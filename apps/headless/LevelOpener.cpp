@@ -2,21 +2,56 @@
 
 #include <string>
 
+#include "Classes/BallsContainer.h"
+#include "Classes/GameScene.h"
 #include "Classes/LevelXmlParse.h"
 #include "Classes/MyCCUserDefault.h"
+#include "Classes/PlayResources.h"
 #include "apps/headless/CommandError.h"
+#include "apps/headless/FieldLocator.h"
+#include "apps/headless/GameClock.h"
+#include "apps/headless/StateDump.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace headless {
 
-Json openLevel(int level) {
+Json openLevel(int level, GameClock& clock, bool showGuide) {
   if (!LevelXmlParse::getLevel(level)) {
     throw CommandError("no level " + std::to_string(level) + " in the level file");
   }
   if (!MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level)) {
     throw CommandError("the store could not commit the current level");
   }
-  // The game scene replaces the running scene here once it exists.
-  throw CommandError("no game scene yet: level " + std::to_string(level) + " is stored as the current level");
+  // The scene reads the flag as it is built.
+  if (!showGuide && !MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide, 1)) {
+    throw CommandError("the store could not mark the tutorial seen");
+  }
+  // What the loading scene would have put in the caches before the game scene.
+  PlayResources::ensureLoaded();
+  engine::Director* director = engine::Director::getInstance();
+  engine::Scene* scene = GameScene::scene();
+  if (director->getRunningScene()) {
+    director->replaceScene(scene);
+  } else {
+    director->runWithScene(scene);
+  }
+  clock.frames(1);
+  GameScene* game = runningGameScene();
+  if (!game || !game->getField()) {
+    throw CommandError("the game scene could not open level " + std::to_string(level) + " (see the log)");
+  }
+  Json answer = okAnswer();
+  answer["level"] = level;
+  answer["scene"] = sceneName(director->getRunningScene());
+  answer["guide"] = game->isGuideFromFirstPlay();
+  answer["frame"] = clock.elapsedFrames();
+  return answer;
+}
+
+Json openLevel(int level) {
+  GameClock clock;
+  return openLevel(level, clock, false);
 }
 
 }  // namespace headless

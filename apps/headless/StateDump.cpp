@@ -6,13 +6,19 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "Classes/BallsContainer.h"
 #include "Classes/BaseBall.h"
+#include "Classes/ChainsAndScoreBar.h"
 #include "Classes/GameConstants.h"
+#include "Classes/GameScene.h"
+#include "Classes/GameSceneSeams.h"
 #include "Classes/LevelBean.h"
+#include "Classes/PropAndTargetBar.h"
 #include "apps/headless/FieldLocator.h"
 #include "engine/core/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 
@@ -33,12 +39,45 @@ Json messageBoxes() {
   return boxes;
 }
 
-// The game's dialogs are panels of the game scene; none exists yet.
-Json dialogsShowing(engine::Scene*) {
-  return Json::array();
+// The game scene's dialogs that are showing, by name, in a fixed order.
+Json dialogsShowing() {
+  const GameSceneSeams& seams = gameSceneSeams();
+  const std::pair<const char*, const GameSceneSeams::Dialog*> dialogs[] = {
+      {"passLevel", &seams.passLevel},     {"gameOver", &seams.gameOver},
+      {"outOfChains", &seams.outOfChains}, {"buy", &seams.buy},
+      {"useProp", &seams.useProp},         {"video", &seams.video},
+      {"setting", &seams.setting},         {"guide", &seams.guide},
+      {"levelDetail", &seams.levelDetail}, {"share", &seams.share}};
+  Json names = Json::array();
+  for (const auto& d : dialogs) {
+    if (d.second->showing()) names.push_back(d.first);
+  }
+  return names;
+}
+
+Json text(const engine::LabelTTF* label) {
+  return label ? Json(label->getString()) : Json();
+}
+
+void collectTexts(engine::Node* node, Json& out) {
+  if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) out.push_back(label->getString());
+  for (engine::Node* child : node->getChildren()) collectTexts(child, out);
+}
+
+Json allTexts(engine::Node* root) {
+  Json texts = Json::array();
+  if (root) collectTexts(root, texts);
+  return texts;
 }
 
 }  // namespace
+
+std::string sceneName(engine::Scene* scene) {
+  if (!scene) return "";
+  // The game's scenes are layers in a plain scene; the layer is what a script asks about.
+  if (GameScene* game = runningGameScene()) return className(*game);
+  return className(*scene);
+}
 
 std::string className(const engine::Node& node) {
   const char* raw = typeid(node).name();
@@ -89,13 +128,38 @@ Json dumpField(BallsContainer& field) {
   return out;
 }
 
+Json dumpBars(GameScene& game) {
+  Json bars = Json::object();
+  if (ChainsAndScoreBar* score = game.getScoreBar()) {
+    bars["score"] = {{"chainsAndTime", text(score->getChainsAndTime())},
+                     {"chainsAndTimeCount", text(score->getChainsAndTimeCount())},
+                     {"scoreLabel", text(score->getScoreLabel())},
+                     {"scoreCount", text(score->getScoreCount())},
+                     {"texts", allTexts(score)}};
+  } else {
+    bars["score"] = Json();
+  }
+  if (PropAndTargetBar* props = game.getPropBar()) {
+    bars["props"] = {{"fireDragon", text(props->getFrieDragonCount())},
+                     {"magicFinger", text(props->getMagicFingerCount())},
+                     {"magicBrush", text(props->getMagicBrushCount())},
+                     {"moreChains", text(props->getMoreChainsCount())},
+                     {"texts", allTexts(props)}};
+  } else {
+    bars["props"] = Json();
+  }
+  return bars;
+}
+
 Json dumpState(long frame) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   Json out = {{"ok", true},
               {"frame", frame},
-              {"scene", scene ? className(*scene) : ""},
-              {"dialogs", dialogsShowing(scene)},
+              {"scene", sceneName(scene)},
+              {"dialogs", dialogsShowing()},
               {"messageBoxes", messageBoxes()}};
+  GameScene* game = runningGameScene();
+  out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
   out["field"] = field ? dumpField(*field) : Json();
   return out;

@@ -6,8 +6,10 @@
 
 class Ball;
 class BallsContainer;
+class GameScene;
 namespace engine {
 class Node;
+class Scene;
 }  // namespace engine
 
 // What `dump` reports: the running scene, its dialogs, the message boxes shown so far and,
@@ -18,7 +20,12 @@ namespace headless {
 Json dumpState(long frame);
 // The node's dynamic class, demangled ("GameScene", "engine::Scene").
 std::string className(const engine::Node& node);
+// The running scene's class, or its game layer's when it holds one ("GameScene").
+std::string sceneName(engine::Scene* scene);
 Json dumpField(BallsContainer& field);
+// The label texts of the game scene's two bars: the known ones by name, and every text under
+// each bar in drawing order.
+Json dumpBars(GameScene& game);
 // Type, colour, place in field points (from its body), crushed, crushCount.
 Json dumpBall(Ball& ball);
 

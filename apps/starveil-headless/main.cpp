@@ -6,10 +6,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/AppDelegate.h"
 #include "Classes/LevelXmlParse.h"
 #include "apps/common/ResourceRoot.h"
+#include "apps/headless/BotRunner.h"
 #include "apps/headless/HeadlessDriver.h"
 #include "apps/headless/HeadlessOptions.h"
 #include "apps/headless/TempDataDir.h"
@@ -46,6 +48,21 @@ int runDriver(const headless::HeadlessOptions& options) {
   return 0;
 }
 
+// --bot: the levels played by themselves, one JSON line each. Without --seed the run is still
+// reproducible: seed 1.
+int runBotOptions(const headless::HeadlessOptions& options) {
+  std::string error;
+  const std::vector<int> levels = headless::botLevels(options.bot, options.game.level, error);
+  if (levels.empty()) return fail(2, error);
+  if (options.bot.useProps) {
+    std::fprintf(
+        stderr,
+        "starveil-headless: --props: the field does not carry props out yet; the bot plays without\n");
+  }
+  const uint64_t seed = options.game.haveSeed ? options.game.seed : 1;
+  return headless::runBot(options.bot, levels, seed, std::cout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +97,8 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!options.levelsPath.empty() && !loadLevels(options.levelsPath)) {
     code = fail(1, "no levels in " + options.levelsPath);
+  } else if (options.bot.enabled) {
+    code = runBotOptions(options);
   } else {
     code = runDriver(options);
   }

@@ -171,7 +171,7 @@ std::string error(const Json& answer) {
   return answer.value("error", std::string());
 }
 
-TEST_F(HeadlessScriptTest, EveryCommandWithoutAFieldAnswersOnceInOrder) {
+TEST_F(HeadlessScriptTest, EveryCommandAnswersOnceInOrderBeforeAndAfterALevelOpens) {
   const std::vector<Json> a =
       run("# a comment, then a blank line and an indented comment\n"
           "\n"
@@ -188,8 +188,6 @@ TEST_F(HeadlessScriptTest, EveryCommandWithoutAFieldAnswersOnceInOrder) {
           "store get - 3\n"
           "store set Prop_Info 2 5\n"
           "store get Prop_Info 2\n"
-          "level 1\n"
-          "store get-key KEY_CURRENT_LEVEL\n"
           "dump\n"
           "settle 1\n"
           "field-tap 1 1\n"
@@ -197,9 +195,15 @@ TEST_F(HeadlessScriptTest, EveryCommandWithoutAFieldAnswersOnceInOrder) {
           "gravity 0 0\n"
           "add normal 0 100 100\n"
           "clear\n"
+          "prop 2\n"
+          "guide off\n"
+          "level 1\n"
+          "store get-key KEY_CURRENT_LEVEL\n"
+          "dump\n"
+          "prop 2\n"
           "quit\n"
           "frames 1\n");
-  ASSERT_EQ(a.size(), 22u);  // nothing for the comments, nothing after quit
+  ASSERT_EQ(a.size(), 26u);  // nothing for the comments, nothing after quit
   EXPECT_EQ(a[0]["frames"], 3);
   EXPECT_EQ(a[1]["frames"], 30);
   EXPECT_EQ(a[1]["frame"], 33);
@@ -215,23 +219,53 @@ TEST_F(HeadlessScriptTest, EveryCommandWithoutAFieldAnswersOnceInOrder) {
   EXPECT_EQ(MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, 2), 5);
   EXPECT_EQ(a[11]["value"], "5");
 
-  // level stores the current level even while there is no game scene to open.
-  EXPECT_FALSE(ok(a[12]));
-  EXPECT_NE(error(a[12]).find("no game scene"), std::string::npos);
-  EXPECT_EQ(a[13]["value"], "1");
-
-  EXPECT_TRUE(ok(a[14]));
-  EXPECT_EQ(a[14]["scene"], "engine::Scene");
-  EXPECT_EQ(a[14]["dialogs"], Json::array());
-  EXPECT_TRUE(a[14]["field"].is_null());
+  EXPECT_TRUE(ok(a[12]));
+  EXPECT_EQ(a[12]["scene"], "engine::Scene");
+  EXPECT_EQ(a[12]["dialogs"], Json::array());
+  EXPECT_TRUE(a[12]["field"].is_null());
+  EXPECT_TRUE(a[12]["bars"].is_null());
 
   // Every field command names the missing field; line numbers count the skipped lines too.
-  for (int i = 15; i <= 20; ++i) {
+  for (int i = 13; i <= 18; ++i) {
     EXPECT_FALSE(ok(a[i])) << a[i];
     EXPECT_NE(error(a[i]).find("no play field"), std::string::npos) << a[i];
   }
-  EXPECT_EQ(a[15]["line"], 19);
-  EXPECT_TRUE(ok(a[21]));
+  EXPECT_EQ(a[13]["line"], 17);
+  EXPECT_NE(error(a[19]).find("no game scene"), std::string::npos) << a[19];
+
+  // level stores the current level and opens the game scene, playable: no tutorial over it.
+  EXPECT_TRUE(ok(a[20]));
+  ASSERT_TRUE(ok(a[21])) << a[21];
+  EXPECT_EQ(a[21]["scene"], "GameScene");
+  EXPECT_FALSE(a[21]["guide"].get<bool>());
+  EXPECT_EQ(a[22]["value"], "1");
+  EXPECT_EQ(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide), 1);
+  const Json& dump = a[23];
+  EXPECT_EQ(dump["scene"], "GameScene");
+  ASSERT_TRUE(dump["field"].is_object()) << dump;
+  EXPECT_EQ(dump["field"]["level"], 1);
+  EXPECT_EQ(dump["bars"]["score"]["chainsAndTimeCount"], "20");
+  EXPECT_EQ(dump["bars"]["score"]["scoreCount"], "0");
+  EXPECT_EQ(dump["bars"]["props"]["magicFinger"], "5");
+  // An owned prop is armed as its button arms it.
+  ASSERT_TRUE(ok(a[24])) << a[24];
+  EXPECT_EQ(a[24]["usePropType"], kPropMagicFinger);
+  EXPECT_EQ(a[24]["owned"], 5);
+  EXPECT_TRUE(ok(a[25]));
+}
+
+TEST_F(HeadlessScriptTest, GuideOnLeavesTheTutorialToTheGameScene) {
+  const std::vector<Json> a =
+      run("guide on\nlevel 1\nstore get-key KEY_HAS_SHOWED_GUIDE\nguide off\nlevel 1\n"
+          "store get-key KEY_HAS_SHOWED_GUIDE\nguide sideways\n");
+  ASSERT_EQ(a.size(), 7u);
+  ASSERT_TRUE(ok(a[1])) << a[1];
+  // The scene marks the tutorial seen only when it really opened one.
+  EXPECT_EQ(a[2]["value"], a[1]["guide"].get<bool>() ? "1" : "0");
+  ASSERT_TRUE(ok(a[4])) << a[4];
+  EXPECT_FALSE(a[4]["guide"].get<bool>());
+  EXPECT_EQ(a[5]["value"], "1");
+  EXPECT_NE(error(a[6]).find("usage: guide on|off"), std::string::npos);
 }
 
 TEST_F(HeadlessScriptTest, MalformedLinesAreErrorAnswersAndTheScriptGoesOn) {
@@ -269,6 +303,9 @@ TEST_F(HeadlessScriptTest, MalformedLinesAreErrorAnswersAndTheScriptGoesOn) {
       {"level 99999", "no level 99999"},
       {"quit now", "usage: quit"},
       {"add", "usage: add normal"},
+      {"prop", "usage: prop N"},
+      {"prop 5", "between 0 and 4"},
+      {"guide", "usage: guide on|off"},
       {"\xff\xfe", "unknown command"},
   };
   std::string script;
@@ -366,19 +403,19 @@ TEST_F(HeadlessScriptTest, FieldHooksAddersTouchesAndDump) {
   EXPECT_EQ(a[7]["ball"]["type"], kBallTypeBomb);
   EXPECT_EQ(a[7]["ball"]["colour"], 3);
   EXPECT_EQ(a[8]["ball"]["type"], kBallTypeLightning);
-  // Refused arguments and the adders that make nothing yet are errors, not silent successes.
+  // Refused arguments are errors, not silent successes.
   EXPECT_NE(error(a[10]).find("added no normal ball"), std::string::npos) << a[10];
   EXPECT_NE(error(a[11]).find("bomb's colour"), std::string::npos) << a[11];
   EXPECT_NE(error(a[12]).find("500, 501 or 502"), std::string::npos) << a[12];
-  EXPECT_NE(error(a[13]).find("added no pet ball"), std::string::npos) << a[13];
-  EXPECT_NE(error(a[14]).find("added no blackhole ball"), std::string::npos) << a[14];
+  EXPECT_EQ(a[13]["ball"]["type"], kBallTypePetLovely) << a[13];
+  EXPECT_EQ(a[14]["ball"]["type"], kBallTypeBlackHole) << a[14];
   EXPECT_NE(error(a[15]).find("usage: add"), std::string::npos) << a[15];
 
   const Json& before = a[16]["field"];
   ASSERT_TRUE(before.is_object()) << a[16];
   EXPECT_TRUE(before["started"].get<bool>());
   EXPECT_EQ(before["chainsLeft"], 20);
-  EXPECT_EQ(before["balls"].size(), 8u);
+  EXPECT_EQ(before["balls"].size(), 10u);
   int reds = 0;
   for (const Json& ball : before["balls"]) {
     reds += ball["type"] == kBallTypeNormal && ball["colour"] == 0;
@@ -394,10 +431,10 @@ TEST_F(HeadlessScriptTest, FieldHooksAddersTouchesAndDump) {
   const Json& after = a[20]["field"];
   EXPECT_GT(after["score"].get<int>(), 0);
   EXPECT_EQ(after["chainsLeft"], 19);  // the miss spent no move, the group one
-  EXPECT_EQ(after["balls"].size(), 5u);
+  EXPECT_EQ(after["balls"].size(), 7u);
   EXPECT_FALSE(after["busy"].get<bool>());
 
-  EXPECT_EQ(a[21]["removed"], 5);
+  EXPECT_EQ(a[21]["removed"], 7);
   EXPECT_EQ(a[22]["field"]["balls"], Json::array());
 }
 
@@ -436,7 +473,13 @@ TEST(HeadlessOptionsTest, DriverOptionsAndSharedOptionsTogether) {
       {{"--lang", "zh", "--data-dir", "/tmp/x"}, true, "", ""},
       {{"--script"}, false, "", ""},
       {{"--levels", ""}, false, "", ""},
-      {{"--bot", "greedy"}, false, "", ""},
+      {{"--bot", "greedy", "--all-levels", "--repeat", "3", "--max-moves", "5"}, true, "", ""},
+      {{"--bot", "smart"}, false, "", ""},
+      {{"--all-levels"}, false, "", ""},
+      {{"--repeat", "2"}, false, "", ""},
+      {{"--bot", "greedy", "--script", "s.txt"}, false, "", ""},
+      {{"--bot", "greedy", "--max-seconds", "nan"}, false, "", ""},
+      {{"--bot", "greedy", "--repeat", "0"}, false, "", ""},
       {{"--seed", "-3"}, false, "", ""},
   };
   for (const Case& c : cases) {
@@ -455,14 +498,21 @@ TEST(HeadlessOptionsTest, DriverOptionsAndSharedOptionsTogether) {
     }
     EXPECT_EQ(options.scriptPath, c.script);
     EXPECT_EQ(options.levelsPath, c.levels);
+    if (c.args.front() == "--bot") {
+      EXPECT_TRUE(options.bot.enabled);
+      EXPECT_TRUE(options.bot.allLevels);
+      EXPECT_EQ(options.bot.repeat, 3);
+      EXPECT_EQ(options.bot.maxMoves, 5);
+    }
   }
   const std::string help = headless::headlessUsage();
   for (const char* command :
-       {"level N",       "frames K",      "seconds S",  "settle",      "touch down|move|up",
-        "tap X Y",       "field-touch",   "field-tap",  "key back",    "store get NAME SLOT",
-        "store set",     "store get-key", "dump",       "gravity X Y", "add normal",
-        "add ice",       "add expand",    "add reward", "add goods",   "add pet",
-        "add blackhole", "clear",         "quit"}) {
+       {"level N",       "frames K",      "seconds S",  "settle",       "touch down|move|up",
+        "tap X Y",       "field-touch",   "field-tap",  "key back",     "store get NAME SLOT",
+        "store set",     "store get-key", "dump",       "gravity X Y",  "add normal",
+        "add ice",       "add expand",    "add reward", "add goods",    "add pet",
+        "add blackhole", "clear",         "quit",       "guide on|off", "prop N",
+        "--bot greedy",  "--all-levels",  "--repeat"}) {
     EXPECT_NE(help.find(command), std::string::npos) << command;
   }
 }

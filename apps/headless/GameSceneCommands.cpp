@@ -1,0 +1,43 @@
+#include "apps/headless/GameSceneCommands.h"
+
+#include "Classes/BallsContainer.h"
+#include "Classes/GameConstants.h"
+#include "Classes/GameScene.h"
+#include "Classes/MyCCUserDefault.h"
+#include "apps/headless/Command.h"
+#include "apps/headless/CommandError.h"
+#include "apps/headless/FieldLocator.h"
+
+namespace headless {
+
+Json propCommand(const Command& c) {
+  c.expectArgs(1, 1, "prop N");
+  const int prop = static_cast<int>(c.integerArg(0, "N", kPropNone, kPropCount));
+  GameScene* game = runningGameScene();
+  if (!game) throw CommandError("no game scene running (open one with level N)");
+  switch (prop) {
+    case kPropFireDragon:
+      game->onUseFireDragon();
+      break;
+    case kPropMagicFinger:
+      game->onUseMagicFinger();
+      break;
+    case kPropMagicBrush:
+      game->onUseMagicBrush();
+      break;
+    case kPropMoreChains:
+      game->onUseMoreChains();
+      break;
+    default:
+      game->onCnacelUseProp();
+      break;
+  }
+  Json answer = okAnswer();
+  answer["prop"] = prop;
+  answer["owned"] = prop == kPropNone ? 0 : MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, prop);
+  BallsContainer* field = game->getField();
+  answer["usePropType"] = field ? field->getUsePropType() : kPropNone;
+  return answer;
+}
+
+}  // namespace headless

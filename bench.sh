@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds a Release tree with the benchmarks and runs them without a window:
+#   ./bench.sh                 every benchmark; JSON in build/bench/results.json, a table here
+#   ./bench.sh --filter RE     only the benchmarks whose names match RE
+#   ./bench.sh --soak [N]      the long soak instead: the greedy bot over every level N times
+#                              (default 20); fails unless every level ends won or failed
+set -euo pipefail
+cd "$(dirname "$0")"
+
+SOAK=0
+REPEAT=20
+FILTER=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --soak)
+      SOAK=1
+      if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then REPEAT=$2; shift; fi
+      ;;
+    --filter)
+      [ $# -gt 1 ] || { echo "bench.sh: --filter needs a pattern" >&2; exit 2; }
+      FILTER=$2
+      shift
+      ;;
+    -h|--help)
+      sed -n '2,6p' "$0"
+      exit 0
+      ;;
+    *)
+      echo "bench.sh: unknown option $1 (see --help)" >&2
+      exit 2
+      ;;
+  esac
+  shift
+done
+
+./scripts/deps.sh
+
+BUILD=build/bench
+JOBS=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSTARVEIL_BENCH=ON -DSTARVEIL_TESTS=OFF >/dev/null
+# The headless driver's target also bakes the resources the benchmarks load.
+cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench
+
+export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+
+if [ "$SOAK" = 1 ]; then
+  OUT="$BUILD/soak.jsonl"
+  echo "Soak: the greedy bot over every level, $REPEAT times (lines in $OUT)"
+  set +e
+  "$BUILD/apps/starveil-headless" --bot greedy --all-levels --repeat "$REPEAT" --seed 1 | tee "$OUT"
+  rc=${PIPESTATUS[0]}
+  set -e
+  total=$(grep -c '"level"' "$OUT" || true)
+  won=$(grep -c '"result":2' "$OUT" || true)
+  lost=$(grep -c '"result":1' "$OUT" || true)
+  unfinished=$(grep -c '"result":0' "$OUT" || true)
+  errors=$(grep -c '"error"' "$OUT" || true)
+  echo "Soak: $total levels played: $won won, $lost failed, $unfinished unfinished, $errors not opened"
+  if [ "$rc" -ne 0 ] || [ "$unfinished" -ne 0 ] || [ "$errors" -ne 0 ] || [ "$total" -eq 0 ]; then
+    echo "Soak FAILED" >&2
+    exit 1
+  fi
+  exit 0
+fi
+
+RESULTS="$BUILD/results.json"
+ARGS=(--benchmark_out="$RESULTS" --benchmark_out_format=json)
+[ -n "$FILTER" ] && ARGS+=(--benchmark_filter="$FILTER")
+"$BUILD/bench/starveil-bench" "${ARGS[@]}" 2> >(grep -v '^\[starveil\]' >&2)
+
+# The pairs that matter are ratios: our layer over the bare library it stands on.
+awk '
+  /"name":/      { gsub(/[",]/, "", $2); name = $2 }
+  /"cpu_time":/  { gsub(/,/, "", $2); cpu[name] = $2 }
+  END {
+    printf "\nRatios (CPU time):\n"
+    n = split("BM_FieldStep:BM_RawBox2DStep BM_EngineDraw300Sprites:BM_RawSdlDraw300Quads", pairs, " ")
+    for (i = 1; i <= n; ++i) {
+      split(pairs[i], p, ":")
+      if ((p[1] in cpu) && (p[2] in cpu) && cpu[p[2]] > 0)
+        printf "  %-24s / %-22s = %.2f\n", p[1], p[2], cpu[p[1]] / cpu[p[2]]
+    }
+  }' "$RESULTS"
+echo "JSON: $RESULTS"
