@@ -3,60 +3,13 @@
 #include "tools/baker/field/ContainerUnits.h"
 
 #include "tools/baker/common/Canvas.h"
-#include "tools/baker/common/Paint.h"
 #include "tools/baker/field/ContainerFit.h"
 #include "tools/baker/field/ShapeFile.h"
-
-#include <cmath>
+#include "tools/baker/field/VesselPainter.h"
 
 namespace baker {
 
 namespace {
-
-void piecePath(cairo_t* cr, const Polygon& polygon) {
-  cairo_new_sub_path(cr);
-  for (Pt p : polygon) cairo_line_to(cr, p.x, p.y);
-  cairo_close_path(cr);
-}
-
-// Crystal walls full of stars with a gold rim around their outline. The rims are stroked
-// first and the fills drawn over them, so pieces that overlap show one seamless wall.
-void drawPieces(cairo_t* cr, const std::vector<Polygon>& pieces, uint64_t seed, bool floor) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  for (const Polygon& p : pieces) piecePath(cr, p);
-  paint::goldStroke(cr, 6);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, kFieldWidth * 0.3, kFieldHeight);
-  if (floor) {
-    cairo_pattern_add_color_stop_rgb(fill, 0, 0.55, 0.36, 0.10);
-    cairo_pattern_add_color_stop_rgb(fill, 1, 0.35, 0.20, 0.05);
-  } else {
-    cairo_pattern_add_color_stop_rgb(fill, 0, 0.16, 0.10, 0.38);
-    cairo_pattern_add_color_stop_rgb(fill, 0.5, 0.10, 0.12, 0.34);
-    cairo_pattern_add_color_stop_rgb(fill, 1, 0.22, 0.10, 0.40);
-  }
-  cairo_set_source(cr, fill);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
-  // Stars inside the crystal, and a soft sheen along each piece.
-  cairo_clip(cr);
-  paint::nightSky(cr, kFieldWidth, kFieldHeight, seed, 2600, false);
-  for (const Polygon& p : pieces) {
-    cairo_new_path(cr);
-    piecePath(cr, p);
-    double x0, y0, x1, y1;
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(x0, y1, x1, y0);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(sheen, 0.45, 1, 1, 1, floor ? 0.10 : 0.14);
-    cairo_pattern_add_color_stop_rgba(sheen, 0.55, 1, 1, 1, 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
-  }
-  cairo_restore(cr);
-}
 
 // Field points have y up; pictures have y down.
 void flipToField(cairo_t* cr) {
@@ -76,8 +29,7 @@ Canvas containerPicture(const Container& c, uint64_t seed) {
   cairo_set_source(cr, pane);
   cairo_fill(cr);
   cairo_pattern_destroy(pane);
-  drawPieces(cr, c.floor, seed + 1, true);
-  drawPieces(cr, c.walls, seed, false);
+  VesselPainter(c.walls, c.floor, seed).paint(cr);
   return canvas;
 }
 
@@ -130,7 +82,7 @@ void bakeContainers(BakeContext& context) {
   Canvas foot(static_cast<int>(kFieldWidth), static_cast<int>(kFloorTop));
   cairo_translate(foot.cr(), 0, kFloorTop);
   cairo_scale(foot.cr(), 1, -1);
-  drawPieces(foot.cr(), containerCatalogue().front().floor, 999, true);
+  VesselPainter({}, containerCatalogue().front().floor, 999).paint(foot.cr());
   context.writePng("map/map_1_foot.png", foot.surface(),
                    "BallsContainer::setLevel: the (hidden) floor strip, tag 1011");
 }

@@ -148,16 +148,37 @@ void DragonPainter::draw(cairo_t* cr, double cx, double cy, double scale, const 
   cairo_stroke(cr);
   cairo_restore(cr);
 
-  // Arms: stubby, rotating up from the shoulder.
+  // Arms: stubby, rotating up from the shoulder. Reaching arms start higher, stretch longer and
+  // end in open paws, so a raised arm clears the shoulder line and reads as a cheer.
   auto arm = [&](double x, double y, double side) {
+    const double reach = pose.armsReach;
+    const double half = 17 + 12 * reach;  // half the arm's length
+    // The front arm opens a little wider, so its paw clears the head it passes behind.
+    const double wider = side > 0 ? 0.3 * reach : 0;
     cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, side * (0.5 - pose.armsUp * 3.1));
-    ellipse(cr, 0, 16, 8, 17);
-    shaded(cr, skin_, 0, 16, 10);
+    cairo_translate(cr, x + side * 3 * reach, y - 16 * reach);
+    cairo_rotate(cr, side * (0.5 - pose.armsUp * 3.1 + wider));
+    if (reach > 0) {
+      // Three fingers spread around the tip, under the palm.
+      const double tip = 2 * half - 4;
+      for (double a : {-0.75, 0.0, 0.75}) {
+        ellipse(cr, 7.5 * std::sin(a), tip + 7.5 * std::cos(a), 3.6 * reach, 4.2 * reach);
+        shaded(cr, paint::lighter(skin_, 0.1), 7.5 * std::sin(a), tip + 7.5 * std::cos(a), 4);
+      }
+      ellipse(cr, 0, tip, 8.5 * reach + 0.5, 8.5 * reach + 0.5);
+      shaded(cr, paint::lighter(skin_, 0.1), 0, tip, 9);
+      // The open palm shows its pad, so a paw over the head reads as a hand, not an ear.
+      ellipse(cr, 0, tip + 1.5, 4.5 * reach, 4 * reach);
+      paint::source(cr, belly_);
+      cairo_fill(cr);
+    }
+    ellipse(cr, 0, half - 1, 8, half);
+    shaded(cr, skin_, 0, half - 1, 10);
     cairo_restore(cr);
   };
   arm(-22, 14, -1);
+  // A reaching front arm passes behind the head, so it never hides the face.
+  if (pose.armsReach > 0) arm(26, 14, 1);
 
   // Head.
   cairo_save(cr);
@@ -226,7 +247,7 @@ void DragonPainter::draw(cairo_t* cr, double cx, double cy, double scale, const 
   flameBreath(cr, 50, 20, pose.breath);
   cairo_restore(cr);
 
-  arm(26, 14, 1);
+  if (pose.armsReach <= 0) arm(26, 14, 1);
 
   if (pose.cheer) {
     for (int i = 0; i < 6; ++i) {

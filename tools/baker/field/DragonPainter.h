@@ -18,6 +18,7 @@ struct DragonPose {
   double tears = 0;      // 0 none .. 1 streaming
   double tearPhase = 0;  // moves the drops between frames
   double armsUp = 0;     // 0 down .. 1 raised high
+  double armsReach = 0;  // 0 stubby arms .. 1 stretched high from the upper body, paws open (cheering)
   double wing = 0;       // radians, flap
   double tail = 0;       // tail swing, points
   double breath = 0;     // 0 none .. 1 long flame from the mouth

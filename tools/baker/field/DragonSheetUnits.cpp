@@ -42,18 +42,21 @@ std::vector<DragonPose> failPoses() {
 }
 
 std::vector<DragonPose> completePoses() {
-  // 1-2 a happy bob; 3-12 crouch, leap with arms up, twirl of stars, land and wave.
+  // 1-2 a happy bob; 3 crouch; 4 the leap, arms swinging up; 5-12 arms raised high, pumping
+  // between a wide V and straight up, through the twirl of stars, the landing and a last cheer.
   std::vector<DragonPose> p(12);
   p[0].eyes = Eyes::Open;
   p[1].eyes = Eyes::Happy, p[1].squash = 0.95, p[1].bodyY = 3;
   const double jump[10] = {6, -10, -28, -40, -44, -40, -28, -10, 4, 0};
-  const double arms[10] = {0.1, 0.6, 1.0, 1.0, 1.0, 1.0, 0.9, 0.7, 0.5, 1.0};
+  const double arms[10] = {0.1, 0.82, 1.0, 1.07, 0.95, 1.07, 0.95, 1.04, 0.93, 1.05};
+  const double reach[10] = {0, 0.6, 1, 1, 1, 1, 1, 1, 1, 1};
   for (int i = 0; i < 10; ++i) {
     DragonPose& q = p[i + 2];
     q.eyes = Eyes::Happy;
     q.bodyY = jump[i];
     q.squash = i == 0 || i == 8 ? 0.9 : 1.04;
     q.armsUp = arms[i];
+    q.armsReach = reach[i];
     q.mouth = i >= 1 && i <= 7 ? 0.7 : 0.3;
     q.wing = (i % 2 ? 0.5 : -0.3);
     q.tail = (i % 2 ? -12 : 8);
