@@ -5,6 +5,7 @@
 #include "Classes/BallsContainer.h"
 #include "Classes/GameConstants.h"
 #include "Classes/LevelBean.h"
+#include "Classes/LevelXmlParse.h"
 #include "apps/headless/BotLevelOpener.h"
 #include "apps/headless/BotListener.h"
 #include "apps/headless/BotMove.h"
@@ -49,7 +50,8 @@ Bot::Bot(const BotOptions& options) : options_(options), input_(clock_) {}
 BotResult Bot::play(int level, uint64_t seed) {
   BotResult result;
   result.level = level;
-  result.mode = options_.mode + (options_.useProps ? "+props" : "");
+  result.bot = options_.mode + (options_.useProps ? "+props" : "");
+  if (LevelBean* bean = LevelXmlParse::getLevel(level)) result.mode = bean->getLevelMode();
   const auto start = std::chrono::steady_clock::now();
   engine::Random::seed(seed);
   std::string error;

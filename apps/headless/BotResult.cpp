@@ -11,7 +11,7 @@ double BotResult::seconds() const {
 }
 
 Json BotResult::toJson() const {
-  Json out = {{"level", level}, {"mode", mode}};
+  Json out = {{"level", level}, {"mode", mode}, {"bot", bot}};
   if (!error.empty()) {
     out["error"] = error;
     return out;

@@ -9,7 +9,8 @@ namespace headless {
 // How one level went for the bot: the line it prints.
 struct BotResult {
   int level = 0;
-  std::string mode;
+  std::string mode;  // the level's mode, e.g. "classic chains"
+  std::string bot;   // the strategy that played it, e.g. "greedy"
   std::string path;   // "game-scene" or "bare-field"
   std::string error;  // the level could not be opened; nothing else is meaningful then
   int result = 0;     // 0 unfinished (a bound ran out), 1 failed, 2 won
@@ -23,7 +24,7 @@ struct BotResult {
   bool overdue = false;
 
   double seconds() const;
-  // level, mode, result, score, stars, moves, seconds, frames, wallMs, then the details.
+  // level, mode, bot, result, score, stars, moves, seconds, frames, wallMs, then the details.
   Json toJson() const;
 };
 

@@ -13,7 +13,7 @@ const char* const kOwnOptions =
     "  --script FILE    read commands from FILE instead of standard input\n"
     "  --levels PATH    play the levels of another level file\n"
     "  --bot greedy     play by itself instead of reading a script: one JSON line per level\n"
-    "                   (level, mode, result 0 unfinished / 1 failed / 2 won, score, stars,\n"
+    "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, stars,\n"
     "                   moves, seconds of game time, frames, wallMs, misses, overdue, path)\n"
     "  --all-levels     with --bot: every level of the level file (else --level N)\n"
     "  --props          with --bot: also use owned props (to come: the field does not carry\n"
