@@ -9,19 +9,6 @@
 #include "engine/resources/AnimationCache.h"
 #include "engine/resources/SpriteFrameCache.h"
 
-const char* const AnimationManager::kSheets[kSheetCount] = {"effect/line.plist",
-                                                            "effect/lightning.plist",
-                                                            "effect/crosslightning_anim.plist",
-                                                            "effect/lightning_anim.plist",
-                                                            "effect/fail_anim.plist",
-                                                            "effect/complete_anim.plist",
-                                                            "effect/spitfire_anim.plist",
-                                                            "effect/fire_anim.plist",
-                                                            "effect/meteor_anim.plist",
-                                                            "effect/petlovely_anima.plist",
-                                                            "effect/petevil_anima.plist",
-                                                            "image/ball_all.plist"};
-
 namespace {
 
 // An animation of the named frames in the given order (a frame may repeat). Frames missing from

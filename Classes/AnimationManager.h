@@ -54,9 +54,21 @@ class AnimationManager : public engine::Ref {
   engine::Animation* createPetlovelyAnimation();
   engine::Animation* createPetevilAnimation();
 
-  // The sheets, in load order.
+  // The sheets, in load order. Defined here so the asset checks can read the same list without
+  // linking the game.
   static constexpr int kSheetCount = 12;
-  static const char* const kSheets[kSheetCount];
+  static constexpr const char* kSheets[kSheetCount] = {"effect/line.plist",
+                                                       "effect/lightning.plist",
+                                                       "effect/crosslightning_anim.plist",
+                                                       "effect/lightning_anim.plist",
+                                                       "effect/fail_anim.plist",
+                                                       "effect/complete_anim.plist",
+                                                       "effect/spitfire_anim.plist",
+                                                       "effect/fire_anim.plist",
+                                                       "effect/meteor_anim.plist",
+                                                       "effect/petlovely_anima.plist",
+                                                       "effect/petevil_anima.plist",
+                                                       "image/ball_all.plist"};
 
  private:
   AnimationManager() = default;

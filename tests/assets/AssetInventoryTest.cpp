@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Classes/AnimationManager.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -9,19 +13,6 @@
 #include "tests/assets/AssetTestSupport.h"
 
 namespace {
-
-const std::vector<std::string> kSheetsInLoadOrder = {"effect/line.plist",
-                                                     "effect/lightning.plist",
-                                                     "effect/crosslightning_anim.plist",
-                                                     "effect/lightning_anim.plist",
-                                                     "effect/fail_anim.plist",
-                                                     "effect/complete_anim.plist",
-                                                     "effect/spitfire_anim.plist",
-                                                     "effect/fire_anim.plist",
-                                                     "effect/meteor_anim.plist",
-                                                     "effect/petlovely_anima.plist",
-                                                     "effect/petevil_anima.plist",
-                                                     "image/ball_all.plist"};
 
 class AssetInventory : public ::testing::Test {
  protected:
@@ -39,7 +30,7 @@ TEST_F(AssetInventory, EveryListedNameResolves) {
 }
 
 TEST_F(AssetInventory, SheetsLoadAndHoldEveryFrameTheGameAsksFor) {
-  for (const std::string& sheet : kSheetsInLoadOrder) {
+  for (const char* sheet : AnimationManager::kSheets) {
     EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
   }
   const std::vector<std::string> frames = assets_test::bakerList("frames.txt");

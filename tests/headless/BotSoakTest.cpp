@@ -2,45 +2,22 @@
 // fast: every level opens, plays through real touches, and never hangs past its own limits.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Classes/AppDelegate.h"
 #include "Classes/LevelXmlParse.h"
 #include "apps/headless/Bot.h"
 #include "apps/headless/BotRunner.h"
 #include "apps/headless/JsonOut.h"
-#include "engine/backend/null/NullBackend.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/scene/MessageBox.h"
+#include "tests/headless/HeadlessTestSupport.h"
 
 namespace {
 
 using Json = headless::Json;
 
-class BotSoakTest : public ::testing::Test {
+class BotSoakTest : public headless_test::LaunchedGameTest {
  protected:
-  void SetUp() override {
-    if (!dynamic_cast<engine::NullBackend*>(engine::currentBackend())) {
-      engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
-    }
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(STARVEIL_RESOURCE_DIR);
-    files->setSearchPaths({});
-    files->purgeCachedEntries();
-    engine::Director::getInstance()->reset();
-    engine::MessageBox::clearShown();
-    AppDelegate().applicationDidFinishLaunching();
-  }
-  void TearDown() override {
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::instance().clear();
-  }
-
   // One parsed line per level played.
   static std::vector<Json> lines(const headless::BotOptions& options, const std::vector<int>& levels,
                                  uint64_t seed, int& code) {

@@ -22,21 +22,19 @@
 #include "apps/headless/HeadlessDriver.h"
 #include "apps/headless/HeadlessOptions.h"
 #include "apps/headless/InputInjector.h"
-#include "engine/backend/null/NullBackend.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/UserDefault.h"
+#include "tests/headless/HeadlessTestSupport.h"
 
 namespace {
 
 using engine::Vec2;
+using headless_test::nullBackend;
 using Json = headless::Json;
 
 // A private store for the whole binary, removed at the end.
@@ -59,13 +57,6 @@ class PrivateStore : public ::testing::Environment {
   std::string dir_;
 };
 ::testing::Environment* const gStore = ::testing::AddGlobalTestEnvironment(new PrivateStore);
-
-engine::NullBackend& nullBackend() {
-  if (!dynamic_cast<engine::NullBackend*>(engine::currentBackend())) {
-    engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
-  }
-  return *dynamic_cast<engine::NullBackend*>(engine::currentBackend());
-}
 
 // The baked sheets and body shapes a field needs (the game scene loads them in the game).
 bool loadFieldResources() {
@@ -104,23 +95,11 @@ class RecordingLayer : public engine::Layer {
   int backs = 0;
 };
 
-class HeadlessScriptTest : public ::testing::Test {
+class HeadlessScriptTest : public headless_test::LaunchedGameTest {
  protected:
-  void SetUp() override {
-    nullBackend();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(STARVEIL_RESOURCE_DIR);
-    files->setSearchPaths({});
-    files->purgeCachedEntries();
-    engine::Director::getInstance()->reset();
-    engine::MessageBox::clearShown();
-    AppDelegate().applicationDidFinishLaunching();
-  }
-
   void TearDown() override {
     field = nullptr;
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::instance().clear();
+    LaunchedGameTest::TearDown();
   }
 
   // Every answer line of a script, parsed.

@@ -43,7 +43,7 @@ TEST_F(FontAliasesTest, UnknownNamesUseTheDefaultWithOneLogLine) {
   const FontFace b = aliases.resolve("fonts/Nowhere.ttf");
   EXPECT_NE(a.path.find("DejaVuSans"), std::string::npos) << a.path;
   EXPECT_EQ(a.path, b.path);
-  EXPECT_EQ(log.countContaining("fonts/Nowhere.ttf"), 1);
+  EXPECT_EQ(log.countContaining("fonts/Nowhere.ttf"), 1u);
 }
 
 TEST_F(FontAliasesTest, AbsentFamiliesFallThroughToTheNextOne) {
@@ -57,9 +57,9 @@ TEST_F(FontAliasesTest, ABrokenTableIsRefusedAndTheOldOneKept) {
   EXPECT_FALSE(aliases.loadFromString("{ not json", "broken.json"));
   EXPECT_FALSE(aliases.loadFromString(R"({"aliases": {"a": {"families": "Comfortaa"}}})", "typed.json"));
   EXPECT_FALSE(aliases.loadFile("/nonexistent/aliases.json"));
-  EXPECT_EQ(log.countContaining("broken.json"), 1);
-  EXPECT_EQ(log.countContaining("typed.json"), 1);
-  EXPECT_EQ(log.countContaining("/nonexistent/aliases.json"), 1);
+  EXPECT_EQ(log.countContaining("broken.json"), 1u);
+  EXPECT_EQ(log.countContaining("typed.json"), 1u);
+  EXPECT_EQ(log.countContaining("/nonexistent/aliases.json"), 1u);
   EXPECT_NE(aliases.resolve("fonts/Marker Felt.ttf").path.find("Comfortaa"), std::string::npos);
 }
 

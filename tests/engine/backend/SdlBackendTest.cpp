@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/engine/HeadlessSdl.h"
 
 namespace engine {
 namespace {
-
-// CTest sets these; a developer running the binary by hand gets the same headless SDL.
-const bool kHeadlessSdl = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
 
 Image solid(int w, int h, Color4B c) {
   Image image;

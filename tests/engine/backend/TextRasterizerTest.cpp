@@ -199,12 +199,12 @@ TEST_F(TextRasterizerTest, EmptyTextsAndBadFontsFailSafely) {
   EXPECT_FALSE(TextRasterizer::instance().rasterize("Go", style, out));
   EXPECT_TRUE(out.empty());
   EXPECT_FALSE(TextRasterizer::instance().rasterize("Go", style, out));
-  EXPECT_EQ(log.countContaining(notAFont), 1);
+  EXPECT_EQ(log.countContaining(notAFont), 1u);
   // A name nobody knows still draws, in the default face.
   style.fontName = "fonts/Gone.ttf";
   EXPECT_TRUE(TextRasterizer::instance().rasterize("Go", style, out));
   EXPECT_FALSE(out.empty());
-  EXPECT_EQ(log.countContaining("fonts/Gone.ttf"), 1);
+  EXPECT_EQ(log.countContaining("fonts/Gone.ttf"), 1u);
 }
 
 }  // namespace

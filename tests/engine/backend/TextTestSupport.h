@@ -1,31 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <algorithm>
 
 #include "engine/backend/Image.h"
-#include "engine/base/Log.h"
+#include "tests/engine/LogCapture.h"
 
 namespace engine::testing {
-
-// Captures log lines for the lifetime of the object.
-class LogCapture {
- public:
-  LogCapture() {
-    lines().clear();
-    setLogSink([](bool, const std::string& m) { lines().push_back(m); });
-  }
-  ~LogCapture() { setLogSink(nullptr); }
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> captured;
-    return captured;
-  }
-  int countContaining(const std::string& needle) const {
-    int n = 0;
-    for (const auto& l : lines()) n += l.find(needle) != std::string::npos;
-    return n;
-  }
-};
 
 // The rectangle of pixels whose alpha passes a threshold (x0 > x1 when there is none).
 struct InkBounds {

@@ -18,16 +18,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "tests/engine/HeadlessSdl.h"
 
 namespace engine {
 namespace {
-
-// The software renderer gives the same pixels everywhere, which is what makes a golden possible.
-const bool kHeadlessSdl = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
 
 const std::string kGolden = std::string(STARVEIL_TEST_DATA_DIR) + "/golden/sample_scene.png";
 

@@ -77,7 +77,7 @@ TEST_F(LabelTTFTest, EmptyTextAndBrokenFontsDrawNothingAndNeverCrash) {
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->getContentSize(), Size());
   EXPECT_TRUE(drawLabel(broken).empty());
-  EXPECT_EQ(log.countContaining(notAFont), 1);
+  EXPECT_EQ(log.countContaining(notAFont), 1u);
 
   // Changing to a good font brings the text back.
   broken->setFontName("fonts/WhoaNellyNF Medium.ttf");

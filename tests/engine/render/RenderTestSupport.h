@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/backend/Image.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/resources/Texture2D.h"
+#include "tests/engine/LogCapture.h"
 
 namespace engine::testing {
 
@@ -50,24 +49,5 @@ Texture2D* makeTexture(int w, int h, F colour) {
 inline Texture2D* solidTexture(int w, int h, Color4B c = Color4B(255, 255, 255, 255)) {
   return makeTexture(w, h, [c](int, int) { return c; });
 }
-
-// Captures log lines for the lifetime of the object.
-class LogCapture {
- public:
-  LogCapture() {
-    lines().clear();
-    setLogSink([](bool, const std::string& m) { lines().push_back(m); });
-  }
-  ~LogCapture() { setLogSink(nullptr); }
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> captured;
-    return captured;
-  }
-  int countContaining(const std::string& needle) const {
-    int n = 0;
-    for (const auto& l : lines()) n += l.find(needle) != std::string::npos;
-    return n;
-  }
-};
 
 }  // namespace engine::testing

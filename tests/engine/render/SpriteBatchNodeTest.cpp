@@ -85,7 +85,7 @@ TEST_F(SpriteBatchNodeTest, OtherBlendsTexturesAndNodesDeeperDownSplitTheCallInO
 TEST_F(SpriteBatchNodeTest, MissingPictureGivesNull) {
   LogCapture log;
   EXPECT_EQ(SpriteBatchNode::create("image/no_sheet.png", 10), nullptr);
-  EXPECT_EQ(log.countContaining("no_sheet.png"), 1);
+  EXPECT_EQ(log.countContaining("no_sheet.png"), 1u);
   EXPECT_EQ(SpriteBatchNode::createWithTexture(nullptr, 10), nullptr);
 }
 

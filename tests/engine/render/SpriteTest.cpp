@@ -153,9 +153,9 @@ TEST_F(SpriteTest, DisplayFramesRoundTrip) {
 TEST_F(SpriteTest, MissingPicturesAndFramesGiveNullWithOneLogLine) {
   LogCapture log;
   EXPECT_EQ(Sprite::create("image/no_such_picture.png"), nullptr);
-  EXPECT_EQ(log.countContaining("no_such_picture.png"), 1);
+  EXPECT_EQ(log.countContaining("no_such_picture.png"), 1u);
   EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
-  EXPECT_EQ(log.countContaining("no_such_frame.png"), 1);
+  EXPECT_EQ(log.countContaining("no_such_frame.png"), 1u);
   EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
   EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);
 }

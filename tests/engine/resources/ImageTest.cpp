@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing::CapturedLog;
+using testing::LogCapture;
 using testing::TempDir;
 
 TEST(ImageTest, PngRoundTripKeepsStraightAlphaPixels) {
@@ -41,7 +41,7 @@ TEST(ImageTest, BadPicturesFailWithOneLineNamingTheFile) {
   std::filesystem::resize_file(truncated, 40);
   for (const std::string& path : {garbage, truncated, dir.path() + "/missing.png"}) {
     SCOPED_TRACE(path);
-    CapturedLog log;
+    LogCapture log;
     Image image;
     EXPECT_FALSE(image.initWithImageFile(path));
     EXPECT_TRUE(image.empty());

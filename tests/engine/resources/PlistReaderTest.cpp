@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using testing::CapturedLog;
+using testing::LogCapture;
 using testing::TempDir;
 
 std::string plist(const std::string& body) {
@@ -80,12 +80,12 @@ TEST(PlistReaderTest, BadFilesGiveEmptyResultsAndOneLineNamingTheFile) {
   for (const auto& [name, contents] : cases) {
     SCOPED_TRACE(name);
     const std::string path = dir.write(name, contents);
-    CapturedLog log;
+    LogCapture log;
     EXPECT_TRUE(PlistReader::readMapFromFile(path).empty());
     EXPECT_EQ(log.count(), 1u);
     EXPECT_EQ(log.countContaining(name), 1u);
   }
-  CapturedLog log;
+  LogCapture log;
   EXPECT_TRUE(PlistReader::readMapFromFile(dir.path() + "/absent.plist").empty());
   EXPECT_EQ(log.countContaining("absent.plist"), 1u);
 }
@@ -100,7 +100,7 @@ TEST(PlistReaderTest, FileUtilsReadsListsThroughTheSearchPaths) {
   EXPECT_EQ(files->getValueVectorFromFile("list.plist").size(), 2u);
   EXPECT_EQ(files->getValueMapFromFile("map.plist").at("k").asString(), "v");
   {
-    CapturedLog log;
+    LogCapture log;
     EXPECT_TRUE(files->getValueMapFromFile("nowhere.plist").empty());
     EXPECT_EQ(log.count(), 1u);
     EXPECT_EQ(log.countContaining("nowhere.plist"), 1u);

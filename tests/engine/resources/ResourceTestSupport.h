@@ -9,32 +9,9 @@
 #include <vector>
 
 #include "engine/backend/Image.h"
-#include "engine/base/Log.h"
+#include "tests/engine/LogCapture.h"
 
 namespace engine::testing {
-
-// Log lines written while the object lives (main thread only).
-class CapturedLog {
- public:
-  CapturedLog() {
-    lines().clear();
-    setLogSink([](bool, const std::string& m) { lines().push_back(m); });
-  }
-  ~CapturedLog() { setLogSink(nullptr); }
-  CapturedLog(const CapturedLog&) = delete;
-  CapturedLog& operator=(const CapturedLog&) = delete;
-
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> captured;
-    return captured;
-  }
-  std::size_t count() const { return lines().size(); }
-  std::size_t countContaining(const std::string& needle) const {
-    std::size_t n = 0;
-    for (const auto& l : lines()) n += l.find(needle) != std::string::npos;
-    return n;
-  }
-};
 
 // A fresh folder under the system temp dir, removed with its contents at the end.
 class TempDir {

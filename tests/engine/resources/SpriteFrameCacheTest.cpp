@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using testing::CapturedLog;
+using testing::LogCapture;
 using testing::TempDir;
 
 std::string frameEntry(const std::string& name, const std::string& rect, bool rotated = false,
@@ -107,7 +107,7 @@ TEST_F(SpriteFrameCacheTest, BadAtlasesAddNothingAndLogOneLineNamingTheFile) {
   for (const auto& [name, contents] : cases) {
     SCOPED_TRACE(name);
     if (!contents.empty()) dir.write(std::string("res/") + name, contents);
-    CapturedLog log;
+    LogCapture log;
     EXPECT_FALSE(frames->addSpriteFramesWithFile(name));
     EXPECT_EQ(log.count(), 1u);
     EXPECT_EQ(log.countContaining(name), 1u);
@@ -115,7 +115,7 @@ TEST_F(SpriteFrameCacheTest, BadAtlasesAddNothingAndLogOneLineNamingTheFile) {
   EXPECT_EQ(frames->frameCount(), 0u);  // the bad rect left its good sibling out too
 
   dir.write("res/broken.plist", atlas(frameEntry("d.png", "{{0,0},{4,4}}"), "broken_picture.png"));
-  CapturedLog log;
+  LogCapture log;
   EXPECT_FALSE(frames->addSpriteFramesWithFile("broken.plist"));
   EXPECT_EQ(log.count(), 1u);
   EXPECT_EQ(log.countContaining("broken_picture.png"), 1u);

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using testing::CapturedLog;
+using testing::LogCapture;
 using testing::TempDir;
 
 // Remembers the pixel format each texture was made with.
@@ -68,7 +68,7 @@ TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveNullAndOneLine) {
   dir.write("pics/broken.png", "\x89PNG but not really");
   for (const char* name : {"absent.png", "broken.png"}) {
     SCOPED_TRACE(name);
-    CapturedLog log;
+    LogCapture log;
     EXPECT_EQ(cache->addImage(name), nullptr);
     EXPECT_EQ(log.count(), 1u);
     EXPECT_EQ(log.countContaining(name), 1u);
@@ -122,7 +122,7 @@ TEST_F(TextureCacheTest, FailedBackgroundLoadStillReportsInOrder) {
   dir.png("pics/good.png", 2, 2);
   dir.write("pics/bad.png", "junk");
   std::vector<std::pair<std::string, bool>> results;
-  CapturedLog log;
+  LogCapture log;
   for (const char* name : {"missing.png", "bad.png", "good.png"}) {
     cache->addImageAsync(name, [&results, name](Texture2D* t) { results.emplace_back(name, t != nullptr); });
   }

@@ -8,6 +8,8 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine::test {
@@ -76,5 +78,34 @@ class CoreTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) Director::getInstance()->tick(dt);
   }
 };
+
+// A layer that claims every touch reaching it at its priority and counts the touches begun on it:
+// what sits below (or above) a widget in these tests.
+class CountingTouchLayer : public Layer {
+ public:
+  static CountingTouchLayer* create(int priority) {
+    auto* l = new CountingTouchLayer();
+    l->init();
+    l->setTouchPriority(priority);
+    l->setTouchEnabled(true);
+    l->autorelease();
+    return l;
+  }
+  bool onTouchBegan(Touch*) override {
+    ++began;
+    return true;
+  }
+  int began = 0;
+};
+
+inline TouchDispatcher& touches() {
+  return *Director::getInstance()->getTouchDispatcher();
+}
+
+// One finger down and up at `p`.
+inline void tap(const Vec2& p) {
+  touches().touchBegan(0, p);
+  touches().touchEnded(0, p);
+}
 
 }  // namespace engine::test

@@ -1,34 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "CoreTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
+using test::CountingTouchLayer;
+using test::tap;
+using test::touches;
 
 namespace {
-
-// A full-screen layer below the menu that claims every touch it hears.
-class CatchAllLayer : public Layer {
- public:
-  static CatchAllLayer* create(int priority) {
-    auto* l = new CatchAllLayer();
-    l->init();
-    l->setTouchPriority(priority);
-    l->setTouchEnabled(true);
-    l->autorelease();
-    return l;
-  }
-  bool onTouchBegan(Touch*) override {
-    ++began;
-    return true;
-  }
-  int began = 0;
-};
 
 class WidgetMenuTest : public ::testing::Test {
  protected:
@@ -49,11 +34,6 @@ class WidgetMenuTest : public ::testing::Test {
   void TearDown() override {
     Director::getInstance()->reset();
     AutoreleasePool::instance().clear();
-  }
-  TouchDispatcher& touches() { return *Director::getInstance()->getTouchDispatcher(); }
-  void tap(const Vec2& p) {
-    touches().touchBegan(0, p);
-    touches().touchEnded(0, p);
   }
 
   Scene* scene_ = nullptr;
@@ -95,7 +75,7 @@ TEST_F(WidgetMenuTest, MovingOffUnselectsAndOnlyAReleaseOnTheItemCounts) {
 }
 
 TEST_F(WidgetMenuTest, UnusableItemsLetTheTouchThroughToTheLayerBelow) {
-  auto* below = CatchAllLayer::create(0);
+  auto* below = CountingTouchLayer::create(0);
   scene_->addChild(below, -1);
   struct Case {
     const char* what;
@@ -124,7 +104,7 @@ TEST_F(WidgetMenuTest, UnusableItemsLetTheTouchThroughToTheLayerBelow) {
 }
 
 TEST_F(WidgetMenuTest, PriorityDecidesAgainstASwallowingLayer) {
-  auto* dialog = CatchAllLayer::create(-129);  // a dialog above the menu's default priority
+  auto* dialog = CountingTouchLayer::create(-129);  // a dialog above the menu's default priority
   scene_->addChild(dialog);
   tap(Vec2(100, 100));
   EXPECT_EQ(dialog->began, 1);

@@ -2,15 +2,17 @@
 
 #include <memory>
 
+#include "CoreTestSupport.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
+using test::CountingTouchLayer;
+using test::tap;
 
 namespace {
 
@@ -20,30 +22,13 @@ class WindowedNullBackend : public NullBackend {
   bool isHeadless() const override { return false; }
 };
 
-class CatchAllLayer : public Layer {
- public:
-  static CatchAllLayer* create() {
-    auto* l = new CatchAllLayer();
-    l->init();
-    l->setTouchPriority(-242);  // the lowest a game dialog uses
-    l->setTouchEnabled(true);
-    l->autorelease();
-    return l;
-  }
-  bool onTouchBegan(Touch*) override {
-    ++began;
-    return true;
-  }
-  int began = 0;
-};
-
 class WidgetMessageBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Director::getInstance()->reset();
     MessageBox::clearShown();
     scene_ = Scene::create();
-    below_ = CatchAllLayer::create();
+    below_ = CountingTouchLayer::create(-242);  // the lowest a game dialog uses
     scene_->addChild(below_);
     Director::getInstance()->runWithScene(scene_);
   }
@@ -53,13 +38,8 @@ class WidgetMessageBoxTest : public ::testing::Test {
     setBackend(std::make_unique<NullBackend>());
     MessageBox::clearShown();
   }
-  void tap(const Vec2& p) {
-    TouchDispatcher& t = *Director::getInstance()->getTouchDispatcher();
-    t.touchBegan(0, p);
-    t.touchEnded(0, p);
-  }
   Scene* scene_ = nullptr;
-  CatchAllLayer* below_ = nullptr;
+  CountingTouchLayer* below_ = nullptr;
 };
 
 TEST_F(WidgetMessageBoxTest, HeadlessBoxesAreRecordedNotDrawn) {

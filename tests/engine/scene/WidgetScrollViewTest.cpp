@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "CoreTestSupport.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
+using test::CountingTouchLayer;
+using test::touches;
 
 namespace {
 
@@ -18,24 +20,6 @@ class CountingDelegate : public ScrollViewDelegate {
  public:
   void scrollViewDidScroll(ScrollView*) override { ++calls; }
   int calls = 0;
-};
-
-// A button inside the content: claims touches at its own priority, as level buttons do.
-class ButtonLayer : public Layer {
- public:
-  static ButtonLayer* create() {
-    auto* l = new ButtonLayer();
-    l->init();
-    l->setTouchPriority(-125);
-    l->setTouchEnabled(true);
-    l->autorelease();
-    return l;
-  }
-  bool onTouchBegan(Touch*) override {
-    ++began;
-    return true;
-  }
-  int began = 0;
 };
 
 class WidgetScrollViewTest : public ::testing::Test {
@@ -54,7 +38,6 @@ class WidgetScrollViewTest : public ::testing::Test {
     Director::getInstance()->reset();
     AutoreleasePool::instance().clear();
   }
-  TouchDispatcher& touches() { return *Director::getInstance()->getTouchDispatcher(); }
   // Lets the glide run for up to `seconds` of 1/60 s steps.
   void settle(float seconds = 3) {
     for (int i = 0; i < seconds * 60 && view_->isScrolling(); ++i) view_->update(1.0f / 60);
@@ -128,7 +111,7 @@ TEST_F(WidgetScrollViewTest, AnimatedOffsetEasesThereInAFractionOfASecond) {
 }
 
 TEST_F(WidgetScrollViewTest, ButtonsInTheContentStillHearTheTouch) {
-  auto* button = ButtonLayer::create();
+  auto* button = CountingTouchLayer::create(-125);  // claims at its own priority, as level buttons do
   view_->getContainer()->addChild(button);
   touches().touchBegan(0, Vec2(50, 50));
   touches().touchEnded(0, Vec2(50, 50));

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::CapturedLog;
+using testing::LogCapture;
 using testing::TempDir;
 
 // A short mono 16-bit WAV of silence, written at run time.
@@ -53,7 +53,7 @@ class AudioEngineTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(AudioEngineTest, EffectsPlayOrAreSkippedWithOneLine) {
-  CapturedLog log;
+  LogCapture log;
   audio->preloadEffect("sound/effect_click.wav");
   EXPECT_EQ(audio->hasDevice(), !silent());
   EXPECT_NE(audio->playEffect("sound/effect_click.wav"), 0u);
@@ -98,7 +98,7 @@ TEST_P(AudioEngineTest, MusicStateIsLogicalEvenWhenSilent) {
   audio->resumeBackgroundMusic();  // nothing to resume after a stop
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 
-  CapturedLog log;
+  LogCapture log;
   audio->playBackgroundMusic("sound/no_such_music.mp3", true);
   audio->playBackgroundMusic("sound/no_such_music.mp3", true);
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-using testing::CapturedLog;
+using testing::LogCapture;
 using testing::TempDir;
 
 class UserDefaultTest : public ::testing::Test {
@@ -141,7 +141,7 @@ TEST_F(UserDefaultTest, DamagedFilesAreMovedAsideAndKept) {
     }
     const std::string before = testing::readFile(storePath());
 
-    CapturedLog log;
+    LogCapture log;
     UserDefault* store = UserDefault::getInstance();
     EXPECT_EQ(log.count(), 1u);
     EXPECT_EQ(log.countContaining(storePath() + ".damaged-"), 1u);
@@ -157,7 +157,7 @@ TEST_F(UserDefaultTest, DamagedFilesAreMovedAsideAndKept) {
 TEST_F(UserDefaultTest, UnwritablePlaceStillGivesAWorkingStore) {
   std::filesystem::create_directories(dir.path() + "/saves");
   std::filesystem::create_directory(storePath());  // a folder where the file should be
-  CapturedLog log;
+  LogCapture log;
   UserDefault* store = UserDefault::getInstance();
   EXPECT_EQ(log.count(), 1u);
   EXPECT_EQ(log.countContaining(storePath()), 1u);

@@ -30,6 +30,8 @@ const char* ballColourName(int index);
 
 // Paths (the caller fills or strokes them).
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+// An ellipse of radii rx, ry about (cx, cy), as a new sub-path.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
 void symbolPath(cairo_t* cr, Symbol symbol, double cx, double cy, double size);
 void heartPath(cairo_t* cr, double cx, double cy, double size);

@@ -8,14 +8,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
+using paint::ellipsePath;
 
 void shaded(cairo_t* cr, Rgb c, double x, double y, double r) {
   cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.4, r * 0.1, x, y, r * 1.2);
@@ -35,13 +28,13 @@ void eye(cairo_t* cr, double x, double y, DragonPose::Eyes eyes, bool inner) {
   switch (eyes) {
     case DragonPose::Eyes::Open:
     case DragonPose::Eyes::Sad:
-      ellipse(cr, x, y, 7.5, 9);
+      ellipsePath(cr, x, y, 7.5, 9);
       cairo_set_source_rgb(cr, 1, 1, 1);
       cairo_fill_preserve(cr);
       cairo_set_source_rgb(cr, 0.15, 0.1, 0.1);
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
-      ellipse(cr, x + 1.5, y + (eyes == DragonPose::Eyes::Sad ? 2.5 : 0.5), 4.5, 5.5);
+      ellipsePath(cr, x + 1.5, y + (eyes == DragonPose::Eyes::Sad ? 2.5 : 0.5), 4.5, 5.5);
       cairo_set_source_rgb(cr, 0.12, 0.08, 0.15);
       cairo_fill(cr);
       cairo_arc(cr, x + 3, y - 2, 1.8, 0, 2 * kPi);
@@ -127,16 +120,16 @@ void DragonPainter::draw(cairo_t* cr, double cx, double cy, double scale, const 
   cairo_restore(cr);
 
   // Feet, body, belly.
-  ellipse(cr, -20, 78, 17, 10);
+  ellipsePath(cr, -20, 78, 17, 10);
   shaded(cr, skin_, -20, 78, 17);
-  ellipse(cr, 22, 78, 17, 10);
+  ellipsePath(cr, 22, 78, 17, 10);
   shaded(cr, skin_, 22, 78, 17);
   cairo_save(cr);
   cairo_translate(cr, 0, 78);
   cairo_scale(cr, 1 / std::sqrt(pose.squash), pose.squash);
-  ellipse(cr, 0, -46, 44, 48);
+  ellipsePath(cr, 0, -46, 44, 48);
   shaded(cr, skin_, 0, -46, 46);
-  ellipse(cr, 10, -40, 26, 34);
+  ellipsePath(cr, 10, -40, 26, 34);
   paint::source(cr, belly_);
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {
@@ -162,17 +155,17 @@ void DragonPainter::draw(cairo_t* cr, double cx, double cy, double scale, const 
       // Three fingers spread around the tip, under the palm.
       const double tip = 2 * half - 4;
       for (double a : {-0.75, 0.0, 0.75}) {
-        ellipse(cr, 7.5 * std::sin(a), tip + 7.5 * std::cos(a), 3.6 * reach, 4.2 * reach);
+        ellipsePath(cr, 7.5 * std::sin(a), tip + 7.5 * std::cos(a), 3.6 * reach, 4.2 * reach);
         shaded(cr, paint::lighter(skin_, 0.1), 7.5 * std::sin(a), tip + 7.5 * std::cos(a), 4);
       }
-      ellipse(cr, 0, tip, 8.5 * reach + 0.5, 8.5 * reach + 0.5);
+      ellipsePath(cr, 0, tip, 8.5 * reach + 0.5, 8.5 * reach + 0.5);
       shaded(cr, paint::lighter(skin_, 0.1), 0, tip, 9);
       // The open palm shows its pad, so a paw over the head reads as a hand, not an ear.
-      ellipse(cr, 0, tip + 1.5, 4.5 * reach, 4 * reach);
+      ellipsePath(cr, 0, tip + 1.5, 4.5 * reach, 4 * reach);
       paint::source(cr, belly_);
       cairo_fill(cr);
     }
-    ellipse(cr, 0, half - 1, 8, half);
+    ellipsePath(cr, 0, half - 1, 8, half);
     shaded(cr, skin_, 0, half - 1, 10);
     cairo_restore(cr);
   };
@@ -197,24 +190,24 @@ void DragonPainter::draw(cairo_t* cr, double cx, double cy, double scale, const 
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  ellipse(cr, 0, 0, 38, 34);
+  ellipsePath(cr, 0, 0, 38, 34);
   shaded(cr, skin_, 0, 0, 38);
   // Snout.
-  ellipse(cr, 30, 10, 24, 17);
+  ellipsePath(cr, 30, 10, 24, 17);
   shaded(cr, paint::lighter(skin_, 0.15), 30, 10, 24);
-  ellipse(cr, 40, 4, 2.5, 2);
-  ellipse(cr, 48, 6, 2.5, 2);
+  ellipsePath(cr, 40, 4, 2.5, 2);
+  ellipsePath(cr, 48, 6, 2.5, 2);
   paint::source(cr, paint::darker(skin_, 0.6));
   cairo_fill(cr);
   // Mouth.
   if (pose.mouth > 0.05) {
-    ellipse(cr, 36, 20, 14, 3 + 9 * pose.mouth);
+    ellipsePath(cr, 36, 20, 14, 3 + 9 * pose.mouth);
     cairo_set_source_rgb(cr, 0.45, 0.08, 0.1);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.25, 0.05, 0.05);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    ellipse(cr, 36, 22 + 4 * pose.mouth, 7, 2 + 3 * pose.mouth);
+    ellipsePath(cr, 36, 22 + 4 * pose.mouth, 7, 2 + 3 * pose.mouth);
     cairo_set_source_rgb(cr, 0.95, 0.45, 0.5);
     cairo_fill(cr);
   } else {
@@ -227,7 +220,7 @@ void DragonPainter::draw(cairo_t* cr, double cx, double cy, double scale, const 
     cairo_stroke(cr);
   }
   // Cheeks and eyes.
-  ellipse(cr, 8, 16, 7, 4);
+  ellipsePath(cr, 8, 16, 7, 4);
   cairo_set_source_rgba(cr, 1, 0.45, 0.5, 0.45);
   cairo_fill(cr);
   eye(cr, -4, -6, pose.eyes, false);

@@ -26,17 +26,10 @@ struct PetPose {
   double grin = 0;     // evil pet: 0 smirk .. 1 wide grin
 };
 
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
+using paint::ellipsePath;
 
 void body(cairo_t* cr, Rgb skin, const PetPose& pose) {
-  ellipse(cr, 0, 4, 27, 26 * pose.squash);
+  ellipsePath(cr, 0, 4, 27, 26 * pose.squash);
   cairo_pattern_t* g = cairo_pattern_create_radial(-9, -8, 2, 0, 4, 32);
   const Rgb hi = paint::lighter(skin, 0.45), lo = paint::darker(skin, 0.25);
   cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
@@ -60,13 +53,13 @@ Canvas lovely(const PetPose& pose) {
     cairo_save(cr);
     cairo_translate(cr, side * 10, -16);
     cairo_rotate(cr, side * (0.25 + pose.earTilt));
-    ellipse(cr, 0, -14, 6.5, 15);
+    ellipsePath(cr, 0, -14, 6.5, 15);
     paint::source(cr, skin);
     cairo_fill_preserve(cr);
     paint::source(cr, paint::darker(skin, 0.5));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    ellipse(cr, 0, -13, 3, 10);
+    ellipsePath(cr, 0, -13, 3, 10);
     cairo_set_source_rgb(cr, 1, 0.85, 0.9);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -80,14 +73,14 @@ Canvas lovely(const PetPose& pose) {
       cairo_set_line_width(cr, 2.2);
       cairo_stroke(cr);
     } else {
-      ellipse(cr, side * 9, 1, 5, 6.5);
+      ellipsePath(cr, side * 9, 1, 5, 6.5);
       cairo_set_source_rgb(cr, 0.18, 0.08, 0.22);
       cairo_fill(cr);
       cairo_arc(cr, side * 9 + 1.6, -1.5, 1.8, 0, 2 * kPi);
       cairo_set_source_rgb(cr, 1, 1, 1);
       cairo_fill(cr);
     }
-    ellipse(cr, side * 16, 10, 4.5, 2.8);
+    ellipsePath(cr, side * 16, 10, 4.5, 2.8);
     cairo_set_source_rgba(cr, 1, 0.35, 0.5, 0.5);
     cairo_fill(cr);
   }

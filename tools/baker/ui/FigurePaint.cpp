@@ -11,14 +11,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
+using paint::ellipsePath;
 
 // Fills the current path with a vertical shade of the colour and outlines it in a dark tone.
 void shaded(cairo_t* cr, Rgb c, double y0, double y1, double outline) {
@@ -67,12 +60,12 @@ void pointingHand(cairo_t* cr, double tipX, double tipY, double size) {
     shaded(cr, skin, 0.36, 0.56, l * 0.8);
   }
   // Thumb.
-  ellipse(cr, -0.1, 0.55, 0.08, 0.13);
+  ellipsePath(cr, -0.1, 0.55, 0.08, 0.13);
   shaded(cr, skin, 0.42, 0.68, l);
   // Index finger pointing up, tip at the origin.
   paint::roundedRect(cr, -0.07, 0.0, 0.15, 0.48, 0.075);
   shaded(cr, skin, 0.0, 0.48, l);
-  ellipse(cr, 0.0, 0.06, 0.045, 0.03);
+  ellipsePath(cr, 0.0, 0.06, 0.045, 0.03);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
   cairo_fill(cr);
   cairo_restore(cr);

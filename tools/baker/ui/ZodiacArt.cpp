@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/baker/common/Paint.h"
 #include "tools/baker/common/SeededRandom.h"
 
 namespace baker::zodiac {
@@ -11,14 +12,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
+using paint::ellipsePath;
 
 void outlineFill(cairo_t* cr, Rgb fill, Rgb hi, double y0, double y1, double line) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -136,7 +130,7 @@ void mascot(cairo_t* cr, const ZodiacSign& sign, int signIndex, double cx, doubl
         outlineFill(cr, {0.95, 0.8, 0.45}, {1, 0.97, 0.8}, cy - r, cy, line);
         break;
       case 1:
-        ellipse(cr, cx + k * r * 0.72, cy - r * 0.55, r * 0.24, r * 0.2);
+        ellipsePath(cr, cx + k * r * 0.72, cy - r * 0.55, r * 0.24, r * 0.2);
         outlineFill(cr, paint::darker(body, 0.1), body, cy - r * 0.8, cy - r * 0.3, line);
         break;
       case 2:
@@ -152,7 +146,7 @@ void mascot(cairo_t* cr, const ZodiacSign& sign, int signIndex, double cx, doubl
         break;
     }
   }
-  ellipse(cr, cx, cy + r * 0.05, r * 0.7, r * 0.65);
+  ellipsePath(cr, cx, cy + r * 0.05, r * 0.7, r * 0.65);
   outlineFill(cr, body, paint::lighter(body, 0.45), cy - r * 0.6, cy + r * 0.7, line);
   // Face.
   for (int side = 0; side < 2; ++side) {
@@ -163,7 +157,7 @@ void mascot(cairo_t* cr, const ZodiacSign& sign, int signIndex, double cx, doubl
     cairo_arc(cr, cx + k * r * 0.25 + r * 0.035, cy - r * 0.06, r * 0.035, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
-    ellipse(cr, cx + k * r * 0.45, cy + r * 0.2, r * 0.1, r * 0.06);
+    ellipsePath(cr, cx + k * r * 0.45, cy + r * 0.2, r * 0.1, r * 0.06);
     cairo_set_source_rgba(cr, 1, 0.4, 0.5, 0.6);
     cairo_fill(cr);
   }
@@ -266,7 +260,7 @@ void plant(cairo_t* cr, const ZodiacSign& sign, int signIndex, double cx, double
   const double fy = cy - r * 0.45;
   for (int i = 0; i < petals; ++i) {
     const double a = i * 2 * kPi / petals - kPi / 2;
-    ellipse(cr, cx + std::cos(a) * r * 0.28, fy + std::sin(a) * r * 0.28, r * 0.2, r * 0.2);
+    ellipsePath(cr, cx + std::cos(a) * r * 0.28, fy + std::sin(a) * r * 0.28, r * 0.2, r * 0.2);
     outlineFill(cr, petal, paint::lighter(petal, 0.5), fy - r * 0.5, fy + r * 0.5, line);
   }
   cairo_arc(cr, cx, fy, r * 0.16, 0, 2 * kPi);

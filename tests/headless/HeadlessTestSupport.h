@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Classes/AppDelegate.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/MessageBox.h"
+
+namespace headless_test {
+
+// The null backend at the design size; installed once and kept, so tests may resize its frame.
+inline engine::NullBackend& nullBackend() {
+  if (!dynamic_cast<engine::NullBackend*>(engine::currentBackend())) {
+    engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
+  }
+  return *dynamic_cast<engine::NullBackend*>(engine::currentBackend());
+}
+
+// The game launched over the baked resources, as the headless driver starts it; each test ends
+// with the Director cleared and what it made freed.
+class LaunchedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nullBackend();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(STARVEIL_RESOURCE_DIR);
+    files->setSearchPaths({});
+    files->purgeCachedEntries();
+    engine::Director::getInstance()->reset();
+    engine::MessageBox::clearShown();
+    AppDelegate().applicationDidFinishLaunching();
+  }
+  void TearDown() override {
+    engine::Director::getInstance()->reset();
+    engine::AutoreleasePool::instance().clear();
+  }
+};
+
+}  // namespace headless_test
