@@ -16,11 +16,14 @@
 #include "Classes/DropRange.h"
 #include "Classes/ExpandBall.h"
 #include "Classes/FieldConstants.h"
+#include "Classes/FireDragon.h"
 #include "Classes/GB2ShapeCache.h"
+#include "Classes/GameSceneSeams.h"
 #include "Classes/IceBall.h"
 #include "Classes/LevelGoal.h"
 #include "Classes/LightningBall.h"
 #include "Classes/MeteorBall.h"
+#include "Classes/MyCCUserDefault.h"
 #include "Classes/NormalBall.h"
 #include "Classes/Pet.h"
 #include "Classes/RewardTable.h"
@@ -29,6 +32,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -48,6 +52,13 @@ constexpr float kRewardWaveSeconds = 0.6f;
 // Ticks an ended level waits for rolling balls before it reports anyway.
 constexpr int kMaxSettleTicks = 2;
 constexpr float kBusySeconds = 0.7f;
+constexpr int kMoreTimes = 15;
+constexpr int kMoreChains = 5;
+// The prop bar re-reads the counts on it; without the use-prop strip the scene disarms on it.
+const char* const kPropUseNotification = "updatePropUseData";
+
+// Where a used prop will be reported once the analytics doorway exists; until then nothing is sent.
+void reportPropUseToAnalytics(int /*propType*/) {}
 
 bool insideField(const Vec2& p) {
   return p.x >= 0 && p.y >= 0 && p.x <= field::kFieldWidth && p.y <= field::kFieldHeight;
@@ -664,14 +675,19 @@ bool BallsContainer::onTouchBegan(Touch* touch) {
   if (!insideField(p)) return false;
   if (touchActive) return false;
   touchActive = true;
+  // The prop armed when the finger lands rules the whole landing: More Chains disarms itself as
+  // it is applied, and is applied once however many balls lie under the finger.
+  const int prop = usePropType;
+  bool moreChainsApplied = false;
   for (const BallRef& ball : ballsAt(p)) {
     selection.push_back(ball);
     if (!ball->isEableLink()) continue;
-    if (usePropType == kPropMagicFinger) {
+    if (prop == kPropMagicFinger) {
       fingerColour = ball->getBallcolorType();
-    } else if (usePropType == kPropMoreChains) {
-      addChainsAndTimes();
-    } else if (usePropType == kPropNone) {
+    } else if (prop == kPropMoreChains) {
+      if (!moreChainsApplied) addChainsAndTimes();
+      moreChainsApplied = true;
+    } else if (prop == kPropNone) {
       crushBalls(selection, {ball});
       if (selection.size() > 1) ball->setCheckBallEffect(true);
     }
@@ -793,7 +809,7 @@ void BallsContainer::onTouchCancelled(Touch*) {
   selection.clear();
 }
 
-// ---------------------------------------------------------------- seams
+// ---------------------------------------------------------------- the level clock
 
 void BallsContainer::updateGame(float) {
   if (!level) return;
@@ -893,16 +909,60 @@ void BallsContainer::updateRewardBalls(float) {
   isFlag = true;
 }
 
-void BallsContainer::playFireDragon(const Vec2&) {
-  // The fire dragon comes with the props work.
+// ---------------------------------------------------------------- props
+
+void BallsContainer::playFireDragon(const Vec2& position) {
+  FireDragon::attack(this, position, [this](Node* node, const Vec2& p) { playFireDragonCallBack(node, p); });
+  setGameTouchEable(getParent(), false);
+  updatePropUseData(kPropFireDragon);
+}
+
+void BallsContainer::playFireDragonCallBack(Node*, const Vec2& position) {
+  // Collected first: a crush can remove bodies and set neighbours off.
+  BallList hit;
+  if (world) {
+    for (b2Body* b = getWorld()->GetBodyList(); b; b = b->GetNext()) {
+      if (b->GetType() == b2_kinematicBody) continue;
+      Ball* ball = Ball::fromBody(b);
+      if (!ball || !field::isDestructibleType(ball->getBallType())) continue;
+      if (ball->getPosition().distance(position) <= FireDragon::kCrushRadius) hit.emplace_back(ball);
+    }
+  }
+  for (const BallRef& ball : hit) score += ball->crush(0);
+  if (ballsContainerListener) ballsContainerListener->onUpdateScore(score);
+  // The clock kept running during the strike: if it ended the level or began the bonus phase,
+  // the player's touch stays off.
+  if (!isPlayOver()) setGameTouchEable(getParent(), true);
+  AudioManager::playEffect(AudioManager::kEffectCrush);
+}
+
+bool BallsContainer::isPlayOver() const {
+  if (completeShown) return true;
+  return isTimesLevel() && timesLeft <= 0;
 }
 
 void BallsContainer::addChainsAndTimes() {
-  // More Chains comes with the props work.
+  if (isTimesLevel()) {
+    timesLeft += kMoreTimes;
+    if (ballsContainerListener) ballsContainerListener->onUpdateTimes(timesLeft);
+  } else {
+    chainsLeft += kMoreChains;
+    if (ballsContainerListener) ballsContainerListener->onUpdateChains(chainsLeft);
+  }
+  updatePropUseData(kPropMoreChains);
+  setGameTouchEable(getParent(), true);
+  // Before "Go!" there is no clock yet; starting it here would count the banner's time.
+  if (started) schedule([this](float dt) { updateGame(dt); }, kUpdateGameKey, 1.0f);
 }
 
-void BallsContainer::updatePropUseData(int) {
-  // Taking a used prop off the player's stock comes with the props work.
+void BallsContainer::updatePropUseData(int type) {
+  const int owned = MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, type);
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, owned - 1);
+  // Closing the strip disarms the prop through the game scene.
+  const GameSceneSeams::Dialog& strip = gameSceneSeams().useProp;
+  if (strip.showing()) strip.close();
+  reportPropUseToAnalytics(type);
+  NotificationCenter::getInstance()->postNotification(kPropUseNotification);
 }
 
 void BallsContainer::dropCollectGoods() {

@@ -80,9 +80,16 @@ class BallsContainer : public engine::Layer {
   // One bonus wave, every 0.6 s: a random ball turns into lightning, the last wave's go off.
   void updateRewardBalls(float dt);
 
-  // --- props: filled in by their own work ---
+  // --- props ---
+  // The dragon's attack on a point of the field: the scene's touch stays off until the blast,
+  // and one Fire Dragon is spent at once.
   void playFireDragon(const engine::Vec2& position);
+  // The blast: crushes every destructible ball within the dragon's reach of the point.
+  void playFireDragonCallBack(engine::Node* node, const engine::Vec2& position);
+  // More Chains: 15 more seconds in a timed level, else 5 more moves; spends one and restarts
+  // the clock.
   void addChainsAndTimes();
+  // Takes one prop of the type off the player's stock and tells the screens.
   void updatePropUseData(int type);
   // --- goods ---
   // Drops one or two of the level's goods not yet dropped, while goods are left to collect.
@@ -160,6 +167,8 @@ class BallsContainer : public engine::Layer {
   void reportEnd(int state);
   void reshuffle();
   bool isAncestorHidden() const;
+  // The level has ended or is running its bonus phase: nothing may hand the player touch back.
+  bool isPlayOver() const;
   void onJointGone(b2Joint* joint);
 
   BallsContainerListener* ballsContainerListener = nullptr;

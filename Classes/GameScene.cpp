@@ -436,8 +436,10 @@ void GameScene::armProp(int propType) {
   }
   if (!field) return;
   field->setUsePropType(propType);
-  // The clock stands still while the player decides where the extra moves go.
-  if (propType == kPropMoreChains) stopFieldClock();
+  // The clock stands still while the player decides where the extra moves go. Only the strip can
+  // cancel the prop and restart it: without one a field out of moves could never apply it, and
+  // a stopped clock would never end the level.
+  if (propType == kPropMoreChains && seams().showUseProp) stopFieldClock();
 }
 
 void GameScene::openBuy(int propType) {
