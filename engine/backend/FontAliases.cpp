@@ -165,10 +165,10 @@ FontFace FontAliases::resolve(const std::string& fontName) {
   } else if (isRegularFile(fontName)) {
     return FontFace{fontName, 0};
   }
-  if (!warned_[fontName]) {
+  // No name at all is a label that has not been given its font yet: the default is what it asks for.
+  if (!fontName.empty() && !warned_[fontName]) {
     warned_[fontName] = true;
-    logInfo("font " + (fontName.empty() ? std::string("(none)") : fontName) +
-            " has no installed face; using the default font");
+    logInfo("font " + fontName + " has no installed face; using the default font");
   }
   FontFace face = lookup(default_);
   if (!face.valid() && !warned_["\n default"]) {
