@@ -4,12 +4,15 @@
 
 #include "Classes/BallsContainer.h"
 #include "Classes/GameConstants.h"
+#include "Classes/GameScene.h"
 #include "Classes/LevelBean.h"
 #include "Classes/LevelXmlParse.h"
+#include "Classes/MyCCUserDefault.h"
 #include "apps/headless/BotLevelOpener.h"
 #include "apps/headless/BotListener.h"
 #include "apps/headless/BotMove.h"
 #include "apps/headless/FieldCommands.h"
+#include "apps/headless/FieldLocator.h"
 #include "engine/base/Random.h"
 
 namespace headless {
@@ -26,6 +29,26 @@ bool isTimesLevel(const BallsContainer& field) {
 bool endUnderWay(const BallsContainer& field) {
   if (field.isCompleteShown()) return true;
   return isTimesLevel(field) ? field.getTimesLeft() <= 0 : field.getChainsLeft() <= 0;
+}
+
+// The prop bar's buttons, as `prop N` presses them.
+void pressPropButton(GameScene& game, int prop) {
+  switch (prop) {
+    case kPropFireDragon:
+      game.onUseFireDragon();
+      break;
+    case kPropMagicFinger:
+      game.onUseMagicFinger();
+      break;
+    case kPropMagicBrush:
+      game.onUseMagicBrush();
+      break;
+    case kPropMoreChains:
+      game.onUseMoreChains();
+      break;
+    default:
+      break;
+  }
 }
 
 bool shown(const BallsContainer& field) {
@@ -51,6 +74,7 @@ BotResult Bot::play(int level, uint64_t seed) {
   BotResult result;
   result.level = level;
   result.bot = options_.mode + (options_.useProps ? "+props" : "");
+  result.withProps = options_.useProps;
   if (LevelBean* bean = LevelXmlParse::getLevel(level)) result.mode = bean->getLevelMode();
   const auto start = std::chrono::steady_clock::now();
   engine::Random::seed(seed);
@@ -60,6 +84,7 @@ BotResult Bot::play(int level, uint64_t seed) {
     result.error = error;
     return result;
   }
+  failedProps_ = {};
   BotListener listener;
   listener.attach(field.get());
   playOut(*field, result, listener);
@@ -94,11 +119,17 @@ void Bot::playOut(BallsContainer& field, BotResult& result, const BotListener& l
       if (resting >= kRestFrames || (resting > 0 && !field.isBusy() && field.isSettled())) return;
       ++resting;
     }
-    // TODO(props): with --props, arm an owned prop through the scene's prop buttons before a
-    // move; the field does not carry props out yet (playFireDragon, addChainsAndTimes are empty).
     if (!ending && !capped && result.frames >= nextLook && readyForTouch(field) &&
         (field.isSettled() || idle >= kMaxWaitFrames)) {
       const BotMove move = chooseGreedyMove(field);
+      if (options_.useProps) {
+        const BotMove propMove = choosePropMove(field, move, usableProps());
+        if (propMove.kind == BotMove::Kind::Prop) {
+          if (!useProp(field, propMove, result)) nextLook = result.frames + kLookAgainFrames;
+          idle = 0;
+          continue;
+        }
+      }
       if (move.kind != BotMove::Kind::None) {
         const int score = field.getScore(), chains = field.getChainsLeft();
         tap(field, move.point);
@@ -118,6 +149,57 @@ void Bot::playOut(BallsContainer& field, BotResult& result, const BotListener& l
     ++result.frames;
     ++idle;
   }
+}
+
+PropStock Bot::usableProps() const {
+  PropStock owned{};
+  if (!runningGameScene()) return owned;  // no prop bar on a bare field
+  for (int type = 1; type <= kPropCount; ++type) {
+    if (!failedProps_[type]) owned[type] = MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, type);
+  }
+  return owned;
+}
+
+bool Bot::useProp(BallsContainer& field, const BotMove& move, BotResult& result) {
+  GameScene* game = runningGameScene();
+  if (!game) return false;
+  const int before = MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, move.prop);
+  pressPropButton(*game, move.prop);
+  if (field.getUsePropType() == move.prop) {
+    if (move.chain.empty()) {
+      tap(field, move.point);
+      result.frames += 2;
+    } else {
+      result.frames += drag(field, move.chain);
+    }
+  }
+  // A prop the field did not take (the finger slipped, a chain came apart) is put away as a
+  // player cancels it, and not tried again this level, so a stuck prop cannot loop the bot.
+  if (field.getUsePropType() != kPropNone) game->onCnacelUseProp();
+  if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, move.prop) < before) {
+    ++result.propsUsed[move.prop];
+    return true;
+  }
+  failedProps_[move.prop] = true;
+  ++result.misses;
+  return false;
+}
+
+long Bot::drag(BallsContainer& field, const BallList& chain) {
+  long frames = 0;
+  engine::Vec2 last = ballPoint(*chain.front());
+  input_.touch(InputInjector::Phase::Down, fieldPointToDesign(field, last));
+  ++frames;
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    // Read where the ball is now: the frame the last touch took moved the field on.
+    Ball* ball = chain[i].get();
+    if (ball->isRemoved() || ball->isCrushed() || !ball->getBody()) break;
+    last = ballPoint(*ball);
+    input_.touch(InputInjector::Phase::Move, fieldPointToDesign(field, last));
+    ++frames;
+  }
+  input_.touch(InputInjector::Phase::Up, fieldPointToDesign(field, last));
+  return frames + 1;
 }
 
 void Bot::tap(BallsContainer& field, const engine::Vec2& fieldPoint) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "Classes/Ball.h"
+#include "Classes/GameConstants.h"
+#include "apps/headless/BotMove.h"
 #include "apps/headless/BotOptions.h"
 #include "apps/headless/BotResult.h"
 #include "apps/headless/GameClock.h"
@@ -17,6 +21,7 @@ class BotListener;
 // The greedy player: plays one level at a time through the same touches a player makes (down
 // and up at a field point, through the touch dispatcher), waiting for the field to be ready as
 // a player waits, until the field reports the end or a bound of game time or moves runs out.
+// With props on, it presses an owned prop's button through the game scene before touching.
 class Bot {
  public:
   explicit Bot(const BotOptions& options);
@@ -40,10 +45,17 @@ class Bot {
  private:
   void playOut(BallsContainer& field, BotResult& result, const BotListener& listener);
   void tap(BallsContainer& field, const engine::Vec2& fieldPoint);
+  // Down on the first ball, through the others, up on the last; the frames it took.
+  long drag(BallsContainer& field, const BallList& chain);
+  // What the player owns of each prop, less those the field refused this level.
+  PropStock usableProps() const;
+  // Presses the prop's button through the scene, then touches; true when one was spent.
+  bool useProp(BallsContainer& field, const BotMove& move, BotResult& result);
 
   BotOptions options_;
   GameClock clock_;
   InputInjector input_;
+  std::array<bool, kPropCount + 1> failedProps_{};
 };
 
 }  // namespace headless

@@ -26,6 +26,12 @@ Json BotResult::toJson() const {
   out["misses"] = misses;
   out["overdue"] = overdue;
   out["path"] = path;
+  if (withProps) {
+    out["propsUsed"] = {{"fireDragon", propsUsed[kPropFireDragon]},
+                        {"magicFinger", propsUsed[kPropMagicFinger]},
+                        {"magicBrush", propsUsed[kPropMagicBrush]},
+                        {"moreChains", propsUsed[kPropMoreChains]}};
+  }
   return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "Classes/GameConstants.h"
 #include "apps/headless/JsonOut.h"
 
 namespace headless {
@@ -9,8 +11,8 @@ namespace headless {
 // How one level went for the bot: the line it prints.
 struct BotResult {
   int level = 0;
-  std::string mode;  // the level's mode, e.g. "classic chains"
-  std::string bot;   // the strategy that played it, e.g. "greedy"
+  std::string mode;   // the level's mode, e.g. "classic chains"
+  std::string bot;    // the strategy that played it, e.g. "greedy"
   std::string path;   // "game-scene" or "bare-field"
   std::string error;  // the level could not be opened; nothing else is meaningful then
   int result = 0;     // 0 unfinished (a bound ran out), 1 failed, 2 won
@@ -22,6 +24,9 @@ struct BotResult {
   double wallMs = 0;
   // The level's own move or clock limit had run out, yet no result came: a fault of the game.
   bool overdue = false;
+  // Played with props on: the line tells how many of each were spent (indexed by prop type).
+  bool withProps = false;
+  std::array<int, kPropCount + 1> propsUsed{};
 
   double seconds() const;
   // level, mode, bot, result, score, stars, moves, seconds, frames, wallMs, then the details.

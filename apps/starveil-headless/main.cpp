@@ -54,11 +54,6 @@ int runBotOptions(const headless::HeadlessOptions& options) {
   std::string error;
   const std::vector<int> levels = headless::botLevels(options.bot, options.game.level, error);
   if (levels.empty()) return fail(2, error);
-  if (options.bot.useProps) {
-    std::fprintf(
-        stderr,
-        "starveil-headless: --props: the field does not carry props out yet; the bot plays without\n");
-  }
   const uint64_t seed = options.game.haveSeed ? options.game.seed : 1;
   return headless::runBot(options.bot, levels, seed, std::cout);
 }
