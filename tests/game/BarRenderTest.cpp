@@ -19,47 +19,25 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "game/GameTestSupport.h"
+#include "game/OffscreenSdl.h"
 
 namespace {
-
-// The software renderer draws the same pixels with no display at all.
-const bool kHeadlessSdl = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
-
-// Textures belong to the backend that made them: none may cross a backend change.
-void dropTextures() {
-  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-  engine::TextureCache::getInstance()->removeAllTextures();
-}
 
 class BarRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameTestSupport::clearStore();
     GameTestSupport::useResourceRoot(GameTestSupport::resourceDir());
-    engine::FontAliases::instance().loadFile(GameTestSupport::resourceDir() + "/fonts/aliases.json");
     director()->reset();
     engine::AutoreleasePool::instance().clear();
-    dropTextures();
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.width = 640;
-    options.height = 960;
-    auto backend = engine::SdlBackend::create(options);
-    ASSERT_TRUE(backend);
-    sdl = backend.get();
-    engine::setBackend(std::move(backend));
+    sdl = GameTestSupport::useOffscreenSdl();
+    ASSERT_TRUE(sdl);
     director()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
   }
   void TearDown() override {
     director()->reset();
     engine::AutoreleasePool::instance().clear();
-    dropTextures();
-    engine::setBackend(nullptr);
-    engine::FontAliases::instance().reset();
+    GameTestSupport::dropOffscreenSdl();
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
 

@@ -15,51 +15,29 @@
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "game/GameSceneTestKit.h"
+#include "game/OffscreenSdl.h"
 
 namespace scenetest {
 namespace {
 
-// The software renderer draws the same pixels with no display at all.
-const bool kHeadlessSdl = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
-
 const std::string kGolden = std::string(STARVEIL_TEST_DATA_DIR) + "/golden/gamescene_level1.png";
 constexpr int kTolerance = 8;
 constexpr double kMinMatchingShare = 0.99;
-
-// Textures belong to the backend that made them: none may cross a backend change.
-void dropTextures() {
-  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-  engine::TextureCache::getInstance()->removeAllTextures();
-}
 
 class GameSceneRenderTest : public GameSceneTest {
  protected:
   void SetUp() override {
     director()->reset();
     engine::AutoreleasePool::instance().clear();
-    dropTextures();
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.width = 640;
-    options.height = 960;
-    auto backend = engine::SdlBackend::create(options);
-    ASSERT_TRUE(backend);
-    sdl = backend.get();
-    engine::setBackend(std::move(backend));
-    engine::FontAliases::instance().loadFile(GameTestSupport::resourceDir() + "/fonts/aliases.json");
+    sdl = GameTestSupport::useOffscreenSdl();
+    ASSERT_TRUE(sdl);
     GameSceneTest::SetUp();
     director()->setFixedDeltaTime(1.0f / 60);
     director()->setClearColor(engine::Color4B(0, 0, 0, 255));
   }
   void TearDown() override {
     GameSceneTest::TearDown();
-    dropTextures();
-    engine::setBackend(nullptr);
-    engine::FontAliases::instance().reset();
+    GameTestSupport::dropOffscreenSdl();
   }
   engine::SdlBackend* sdl = nullptr;
 };
@@ -122,15 +100,8 @@ TEST_F(GameSceneRenderTest, OtherWindowShapesAreFilled) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     director()->reset();
     engine::AutoreleasePool::instance().clear();
-    dropTextures();
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.width = w;
-    options.height = h;
-    auto backend = engine::SdlBackend::create(options);
-    ASSERT_TRUE(backend);
-    sdl = backend.get();
-    engine::setBackend(std::move(backend));
+    sdl = GameTestSupport::useOffscreenSdl(w, h);
+    ASSERT_TRUE(sdl);
     director()->setDesignResolutionSize(640, 960, AppDelegate::resolutionPolicyForFrame(engine::Size(w, h)));
     PlayResources::ensureLoaded();
     ASSERT_TRUE(open(1));
