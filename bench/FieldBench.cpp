@@ -58,31 +58,28 @@ engine::RefPtr<BallsContainer> fullField() {
   return field;
 }
 
-void BM_FieldStep(benchmark::State& state) {
+// The same full field for both benchmarks, or null once the state has been told why.
+engine::RefPtr<BallsContainer> benchField(benchmark::State& state) {
   if (!loadResources()) {
     state.SkipWithError("baked resources missing");
-    return;
+    return nullptr;
   }
   engine::RefPtr<BallsContainer> field = fullField();
-  if (!field) {
-    state.SkipWithError("field could not be built");
-    return;
-  }
+  if (!field) state.SkipWithError("field could not be built");
+  return field;
+}
+
+void BM_FieldStep(benchmark::State& state) {
+  engine::RefPtr<BallsContainer> field = benchField(state);
+  if (!field) return;
   for (auto _ : state) field->tickB2World(kDt);
   state.counters["balls"] = field->getBallsInWorld();
 }
 BENCHMARK(BM_FieldStep)->Unit(benchmark::kMicrosecond);
 
 void BM_RawBox2DStep(benchmark::State& state) {
-  if (!loadResources()) {
-    state.SkipWithError("baked resources missing");
-    return;
-  }
-  engine::RefPtr<BallsContainer> field = fullField();
-  if (!field) {
-    state.SkipWithError("field could not be built");
-    return;
-  }
+  engine::RefPtr<BallsContainer> field = benchField(state);
+  if (!field) return;
   b2World* world = field->getWorld();
   for (auto _ : state) world->Step(kDt, 10, 10);
   state.counters["bodies"] = world->GetBodyCount();
