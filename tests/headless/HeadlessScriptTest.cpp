@@ -223,6 +223,7 @@ TEST_F(HeadlessScriptTest, EveryCommandAnswersOnceInOrderBeforeAndAfterALevelOpe
   EXPECT_EQ(dump["scene"], "GameScene");
   ASSERT_TRUE(dump["field"].is_object()) << dump;
   EXPECT_EQ(dump["field"]["level"], 1);
+  for (const char* kind : {"mascots", "gems", "plants"}) EXPECT_EQ(dump["field"][kind], 0) << kind;
   EXPECT_EQ(dump["bars"]["score"]["chainsAndTimeCount"], "20");
   EXPECT_EQ(dump["bars"]["score"]["scoreCount"], "0");
   EXPECT_EQ(dump["bars"]["props"]["magicFinger"], "5");
