@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "Classes/BallsContainer.h"
-#include "Classes/GB2ShapeCache.h"
-#include "Classes/LevelBean.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/field/GB2ShapeCache.h"
+#include "Classes/levels/LevelBean.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"

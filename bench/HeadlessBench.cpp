@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "Classes/AppDelegate.h"
-#include "Classes/BallsContainer.h"
-#include "Classes/GameScene.h"
-#include "Classes/LevelBean.h"
-#include "Classes/LevelXmlParse.h"
-#include "Classes/MyCCUserDefault.h"
-#include "Classes/PlayResources.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/levels/LevelBean.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "Classes/play/GameScene.h"
+#include "Classes/play/PlayResources.h"
+#include "Classes/shell/AppDelegate.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"

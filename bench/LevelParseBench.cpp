@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Classes/LevelXmlParse.h"
+#include "Classes/levels/LevelXmlParse.h"
 #include "engine/resources/FileUtils.h"
 
 namespace {

@@ -18,11 +18,16 @@ function(starveil_module name)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
 
-# starveil_test(NAME DIR DEPS ...): one GoogleTest binary from every .cpp in tests/DIR,
-# each test registered with CTest. Tests run with the build's resources folder at hand.
+# starveil_test(NAME DIR [RECURSE] DEPS ...): one GoogleTest binary from every .cpp in tests/DIR
+# (and its sub-folders with RECURSE), each test registered with CTest. Tests run with the
+# build's resources folder at hand.
 function(starveil_test name dir)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  cmake_parse_arguments(T "RECURSE" "" "DEPS" ${ARGN})
+  if(T_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  endif()
   if(NOT srcs)
     return()
   endif()

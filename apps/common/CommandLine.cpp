@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "Classes/GameConstants.h"
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "engine/base/Random.h"
 #include "engine/services/Device.h"
 #include "engine/services/UserDefault.h"

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "Classes/BallsContainer.h"
-#include "Classes/GameConstants.h"
-#include "Classes/GameScene.h"
-#include "Classes/LevelBean.h"
-#include "Classes/LevelXmlParse.h"
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/levels/LevelBean.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "Classes/play/GameScene.h"
+#include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/BotLevelOpener.h"
 #include "apps/headless/BotListener.h"
 #include "apps/headless/BotMove.h"

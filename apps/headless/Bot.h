@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Classes/Ball.h"
-#include "Classes/GameConstants.h"
+#include "Classes/field/Ball.h"
+#include "Classes/shell/GameConstants.h"
 #include "apps/headless/BotMove.h"
 #include "apps/headless/BotOptions.h"
 #include "apps/headless/BotResult.h"

@@ -1,9 +1,9 @@
 #include "apps/headless/BotLevelOpener.h"
 
-#include "Classes/BallsContainer.h"
-#include "Classes/LevelXmlParse.h"
-#include "Classes/MyCCUserDefault.h"
-#include "Classes/PlayResources.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "Classes/play/PlayResources.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/GameClock.h"

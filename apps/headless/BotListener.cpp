@@ -1,9 +1,9 @@
 #include "apps/headless/BotListener.h"
 
-#include "Classes/BallsContainer.h"
-#include "Classes/ChainsAndScoreBar.h"
-#include "Classes/LevelBean.h"
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/levels/LevelBean.h"
+#include "Classes/play/ChainsAndScoreBar.h"
+#include "Classes/shell/MyCCUserDefault.h"
 
 namespace headless {
 

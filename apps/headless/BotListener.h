@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/BallsContainerListener.h"
+#include "Classes/field/BallsContainerListener.h"
 #include "engine/base/Ref.h"
 
 class BallsContainer;

@@ -4,12 +4,12 @@
 #include <map>
 #include <vector>
 
-#include "Classes/BallGroupFinder.h"
-#include "Classes/BallsContainer.h"
-#include "Classes/FieldConstants.h"
-#include "Classes/FireDragon.h"
-#include "Classes/LevelBean.h"
-#include "Classes/LevelGoal.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/field/FieldConstants.h"
+#include "Classes/field/FireDragon.h"
+#include "Classes/field/rules/BallGroupFinder.h"
+#include "Classes/field/rules/LevelGoal.h"
+#include "Classes/levels/LevelBean.h"
 
 namespace headless {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Classes/Ball.h"
-#include "Classes/GameConstants.h"
+#include "Classes/field/Ball.h"
+#include "Classes/shell/GameConstants.h"
 #include "engine/base/Geometry.h"
 
 class BallsContainer;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "Classes/GameConstants.h"
+#include "Classes/shell/GameConstants.h"
 #include "apps/headless/JsonOut.h"
 
 namespace headless {

@@ -1,6 +1,6 @@
 #include "apps/headless/BotRunner.h"
 
-#include "Classes/LevelXmlParse.h"
+#include "Classes/levels/LevelXmlParse.h"
 #include "apps/headless/Bot.h"
 #include "apps/headless/JsonOut.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "Classes/BallsContainer.h"
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldCommands.h"

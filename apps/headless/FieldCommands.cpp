@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Classes/BallsContainer.h"
-#include "Classes/GameConstants.h"
-#include "Classes/LevelBean.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/levels/LevelBean.h"
+#include "Classes/shell/GameConstants.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldLocator.h"

@@ -1,7 +1,7 @@
 #include "apps/headless/FieldLocator.h"
 
-#include "Classes/BallsContainer.h"
-#include "Classes/GameScene.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/play/GameScene.h"
 #include "apps/headless/CommandError.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"

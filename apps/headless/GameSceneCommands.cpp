@@ -1,9 +1,9 @@
 #include "apps/headless/GameSceneCommands.h"
 
-#include "Classes/BallsContainer.h"
-#include "Classes/GameConstants.h"
-#include "Classes/GameScene.h"
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/play/GameScene.h"
+#include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldLocator.h"

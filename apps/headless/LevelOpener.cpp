@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Classes/BallsContainer.h"
-#include "Classes/GameScene.h"
-#include "Classes/LevelXmlParse.h"
-#include "Classes/MyCCUserDefault.h"
-#include "Classes/PlayResources.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "Classes/play/GameScene.h"
+#include "Classes/play/PlayResources.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/GameClock.h"

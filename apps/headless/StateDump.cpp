@@ -8,14 +8,15 @@
 #include <typeinfo>
 #include <utility>
 
-#include "Classes/BallsContainer.h"
-#include "Classes/BaseBall.h"
-#include "Classes/ChainsAndScoreBar.h"
-#include "Classes/GameConstants.h"
-#include "Classes/GameScene.h"
-#include "Classes/GameSceneSeams.h"
-#include "Classes/LevelBean.h"
-#include "Classes/PropAndTargetBar.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/field/BaseBall.h"
+#include "Classes/field/FieldSeams.h"
+#include "Classes/levels/LevelBean.h"
+#include "Classes/play/ChainsAndScoreBar.h"
+#include "Classes/play/GameScene.h"
+#include "Classes/play/GameSceneSeams.h"
+#include "Classes/play/PropAndTargetBar.h"
+#include "Classes/shell/GameConstants.h"
 #include "apps/headless/FieldLocator.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -45,7 +46,7 @@ Json dialogsShowing() {
   const std::pair<const char*, const GameSceneSeams::Dialog*> dialogs[] = {
       {"passLevel", &seams.passLevel},     {"gameOver", &seams.gameOver},
       {"outOfChains", &seams.outOfChains}, {"buy", &seams.buy},
-      {"useProp", &seams.useProp},         {"video", &seams.video},
+      {"useProp", &fieldSeams().useProp},  {"video", &seams.video},
       {"setting", &seams.setting},         {"guide", &seams.guide},
       {"levelDetail", &seams.levelDetail}, {"share", &seams.share}};
   Json names = Json::array();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/JsonOut.h"

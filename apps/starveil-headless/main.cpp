@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/AppDelegate.h"
-#include "Classes/LevelXmlParse.h"
+#include "Classes/flow/SceneFlow.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "Classes/shell/AppDelegate.h"
 #include "apps/common/ResourceRoot.h"
 #include "apps/headless/BotRunner.h"
 #include "apps/headless/HeadlessDriver.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
 
   engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
   engine::Director* director = engine::Director::getInstance();
+  SceneFlow::install();
   AppDelegate app;
   app.applicationDidFinishLaunching();
 

@@ -2,11 +2,12 @@
 #include <cstdio>
 #include <string>
 
-#include "Classes/AppDelegate.h"
-#include "Classes/GameScene.h"
-#include "Classes/LevelXmlParse.h"
-#include "Classes/MyCCUserDefault.h"
-#include "Classes/PlayResources.h"
+#include "Classes/flow/SceneFlow.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "Classes/play/GameScene.h"
+#include "Classes/play/PlayResources.h"
+#include "Classes/shell/AppDelegate.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/CommandLine.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   }
   engine::setBackend(std::move(backend));
 
+  SceneFlow::install();
   // Until the title screen and the map exist the window opens on a level, stored as the
   // current level first, as the map's level button would.
   AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {

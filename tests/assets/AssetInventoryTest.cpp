@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/AnimationManager.h"
+#include "Classes/shell/AnimationManager.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"

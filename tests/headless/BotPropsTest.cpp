@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "Classes/GameConstants.h"
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/BotRunner.h"
 #include "apps/headless/JsonOut.h"
 #include "tests/headless/HeadlessTestSupport.h"

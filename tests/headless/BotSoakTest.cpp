@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/LevelXmlParse.h"
+#include "Classes/levels/LevelXmlParse.h"
 #include "apps/headless/Bot.h"
 #include "apps/headless/BotRunner.h"
 #include "apps/headless/JsonOut.h"

@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/AnimationManager.h"
-#include "Classes/AppDelegate.h"
-#include "Classes/BallsContainer.h"
-#include "Classes/GB2ShapeCache.h"
-#include "Classes/GameConstants.h"
-#include "Classes/LevelBean.h"
-#include "Classes/MyCCUserDefault.h"
+#include "Classes/field/BallsContainer.h"
+#include "Classes/field/GB2ShapeCache.h"
+#include "Classes/levels/LevelBean.h"
+#include "Classes/shell/AnimationManager.h"
+#include "Classes/shell/AppDelegate.h"
+#include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/HeadlessDriver.h"
 #include "apps/headless/HeadlessOptions.h"
 #include "apps/headless/InputInjector.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Classes/AppDelegate.h"
+#include "Classes/shell/AppDelegate.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"

@@ -1,6 +1,0 @@
-#include "Classes/GameSceneSeams.h"
-
-GameSceneSeams& gameSceneSeams() {
-  static GameSceneSeams seams;
-  return seams;
-}

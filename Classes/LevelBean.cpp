@@ -1,7 +1,0 @@
-#include "Classes/LevelBean.h"
-
-LevelBean* LevelBean::create() {
-  auto* level = new LevelBean();
-  level->autorelease();
-  return level;
-}

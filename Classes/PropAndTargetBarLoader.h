@@ -1,7 +1,0 @@
-#pragma once
-
-#include "Classes/PanelLoader.h"
-#include "Classes/PropAndTargetBar.h"
-
-// Makes the bottom bar's root for the layout reader (the game scene and the prop guides).
-class PropAndTargetBarLoader : public PanelLoader<PropAndTargetBarLoader, PropAndTargetBar> {};

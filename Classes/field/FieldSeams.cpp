@@ -1,0 +1,6 @@
+#include "Classes/field/FieldSeams.h"
+
+FieldSeams& fieldSeams() {
+  static FieldSeams seams;
+  return seams;
+}

@@ -1,0 +1,211 @@
+#include "Classes/levels/LevelXmlParse.h"
+
+#include <tinyxml2.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "Classes/shell/MyCCUserDefault.h"
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
+
+LevelDictionary LevelXmlParse::_gameLevelData;
+bool LevelXmlParse::sLoaded = false;
+
+namespace {
+
+using tinyxml2::XMLElement;
+
+// Takes over the one reference a new object starts with.
+template <typename T>
+engine::RefPtr<T> adopt(T* object) {
+  engine::RefPtr<T> p(object);
+  object->release();
+  return p;
+}
+
+bool hasText(const char* s) {
+  return s && *s;
+}
+
+int toInt(const char* s) {
+  return MyCCUserDefault::toInt(s ? s : "");
+}
+
+float toFloat(const char* s) {
+  return s ? std::strtof(s, nullptr) : 0.0f;
+}
+
+// Fills the six ball lists and the egg count from a "balls" element.
+void applyBalls(LevelBean* level, const XMLElement* balls, const std::string& fileName) {
+  BallBeanList ice, defaults, expand, reward, pets, holes;
+  int eggs = 0;
+  for (const XMLElement* e = balls->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const char* x = e->Attribute("x");
+    const char* y = e->Attribute("y");
+    const char* type = e->Attribute("ballType");
+    const char* color = e->Attribute("colorType");
+    if (!x || !y || !type || !color) {
+      engine::logError(fileName + ": level " + std::to_string(level->getLevelNum()) + " line " +
+                       std::to_string(e->GetLineNum()) +
+                       ": ball without x, y, ballType or colorType, skipped");
+      continue;
+    }
+    const float px = toFloat(x), py = toFloat(y);
+    if (!std::isfinite(px) || !std::isfinite(py)) {
+      // Box2D aborts on a body at a non-finite position.
+      engine::logError(fileName + ": level " + std::to_string(level->getLevelNum()) + " line " +
+                       std::to_string(e->GetLineNum()) + ": ball position is not a finite number, skipped");
+      continue;
+    }
+    const int ballType = toInt(type);
+    auto bean = adopt(new BallBean(px, py, ballType, hasText(color) ? toInt(color) : kColorNone));
+    if (ballType == kBallTypeDragonEgg) ++eggs;
+    if (ballType >= 100 && ballType <= 199) {
+      defaults.push_back(bean);
+    } else if (ballType >= 200 && ballType <= 299) {
+      ice.push_back(bean);
+    } else if (ballType >= 300 && ballType <= 399) {
+      expand.push_back(bean);
+    } else if (ballType >= 400 && ballType <= 499) {
+      reward.push_back(bean);
+    } else if (ballType == kBallTypePetLovely || ballType == kBallTypePetEvil) {
+      pets.push_back(bean);
+    } else if (ballType == kBallTypeBlackHole) {
+      holes.push_back(bean);
+    }
+    // Any other type (goods among the balls, unknown ids) belongs to no list.
+  }
+  level->setIceBalls(std::move(ice));
+  level->setDefaultBalls(std::move(defaults));
+  level->setExpandBalls(std::move(expand));
+  level->setRewardGoods(std::move(reward));
+  level->setRewardEggs(eggs);
+  level->setPetBalls(std::move(pets));
+  level->setBlackHoles(std::move(holes));
+}
+
+// "goods" counts only when all three counts are given; it then replaces the collect list.
+void applyGoods(LevelBean* level, const XMLElement* goods) {
+  const char* counts[3] = {goods->Attribute("mascot"), goods->Attribute("gem"), goods->Attribute("plant")};
+  for (const char* c : counts) {
+    if (!hasText(c)) return;
+  }
+  const int types[3] = {kBallTypeGoodsMascot, kBallTypeGoodsGem, kBallTypeGoodsPlant};
+  std::vector<int> numbers;
+  BallBeanList list;
+  for (int k = 0; k < 3; ++k) {
+    int n = toInt(counts[k]);
+    numbers.push_back(n);
+    for (int i = 0; i < n; ++i) list.push_back(adopt(new BallBean(0, 0, types[k], kColorNone)));
+  }
+  level->setCollectGoodsCount(std::move(numbers));
+  level->setCollectGoods(std::move(list));
+}
+
+void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fileName) {
+  const std::string name = p->Name();
+  const char* text = p->GetText();
+  if (name == "goods") {
+    applyGoods(level, p);
+  } else if (name == "dropRange") {
+    const char* minValue = p->Attribute("minValue");
+    const char* maxValue = p->Attribute("maxValue");
+    if (hasText(minValue) && hasText(maxValue)) {
+      level->setMinDropRange(toInt(minValue));
+      level->setMaxDropRange(toInt(maxValue));
+    }
+  } else if (name == "balls") {
+    applyBalls(level, p, fileName);
+  } else if (name == "ballsColorType") {
+    std::vector<int> colors;
+    for (const XMLElement* c = p->FirstChildElement(); c; c = c->NextSiblingElement()) {
+      if (hasText(c->GetText())) colors.push_back(toInt(c->GetText()));
+    }
+    level->setBallsColorType(std::move(colors));
+  } else if (!hasText(text)) {
+    // A text property without text leaves the field as it was.
+  } else if (name == "levelNum") {
+    level->setLevelNum(toInt(text));
+  } else if (name == "levelMode") {
+    level->setLevelMode(text);
+  } else if (name == "ballsCount") {
+    level->setBallsCount(toInt(text));
+  } else if (name == "levelMap") {
+    level->setLevelMap(text);
+  } else if (name == "goodsRate") {
+    level->setGoodsRate(toInt(text));
+  } else if (name == "dropHeight") {
+    level->setDropHeight(toInt(text));
+  } else if (name == "scoreTargets") {
+    level->setScoreTargets(toInt(text));
+  } else if (name == "limitChains") {
+    level->setLimitChains(toInt(text));
+  } else if (name == "limitTimes") {
+    level->setLimitTimes(toInt(text));
+  }
+}
+
+}  // namespace
+
+LevelDictionary LevelXmlParse::parseLevelText(const std::string& xml, const std::string& fileName) {
+  LevelDictionary levels;
+  tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+  if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+    engine::logError(fileName + ": malformed level file (" + (doc.ErrorStr() ? doc.ErrorStr() : "no root") +
+                     "), no levels loaded");
+    return levels;
+  }
+  for (const XMLElement* group = doc.RootElement()->FirstChildElement(); group;
+       group = group->NextSiblingElement()) {
+    const char* groupName = group->Attribute("levelName");
+    if (!groupName) {
+      engine::logError(fileName + " line " + std::to_string(group->GetLineNum()) +
+                       ": level group without levelName, skipped");
+      continue;
+    }
+    for (const XMLElement* e = group->FirstChildElement(); e; e = e->NextSiblingElement()) {
+      auto level = adopt(new LevelBean());
+      level->setLevelHoroscopeName(groupName);
+      for (const XMLElement* p = e->FirstChildElement(); p; p = p->NextSiblingElement()) {
+        applyProperty(level.get(), p, fileName);
+      }
+      levels[level->getLevelNum()] = level;  // a later level of the same number wins
+    }
+  }
+  return levels;
+}
+
+LevelDictionary LevelXmlParse::parseLevelFile(const std::string& path) {
+  auto* files = engine::FileUtils::getInstance();
+  std::string fullPath = files->fullPathForFilename(path);
+  if (fullPath.empty()) {
+    engine::logError(path + ": level file not found, no levels loaded");
+    return {};
+  }
+  return parseLevelText(files->getStringFromFile(fullPath), fullPath);
+}
+
+LevelDictionary LevelXmlParse::parseLevelXml(const std::string& name) {
+  return parseLevelFile("level/" + name);
+}
+
+const LevelDictionary& LevelXmlParse::getGameLevelData() {
+  if (!sLoaded) {
+    _gameLevelData = parseLevelXml(kLevelFile);
+    sLoaded = true;
+  }
+  return _gameLevelData;
+}
+
+LevelBean* LevelXmlParse::getLevel(int levelNum) {
+  const LevelDictionary& levels = getGameLevelData();
+  auto it = levels.find(levelNum);
+  return it == levels.end() ? nullptr : it->second.get();
+}
+
+void LevelXmlParse::loadLevelFile(const std::string& path) {
+  _gameLevelData = parseLevelFile(path);
+  sLoaded = true;
+}

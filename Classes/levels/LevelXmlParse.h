@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Classes/levels/LevelBean.h"
+#include "engine/base/Ref.h"
+
+// Level number -> level record.
+using LevelDictionary = std::map<int, engine::RefPtr<LevelBean>>;
+
+// Reads the level file "level/levels.xml" into the run's one level dictionary.
+// A missing or malformed file gives an empty dictionary and one log line naming the file.
+class LevelXmlParse {
+ public:
+  // The run's dictionary: parsed from "level/levels.xml" on the first call; every later call
+  // returns the same object without touching the file.
+  static const LevelDictionary& getGameLevelData();
+  // The record of one level, or null.
+  static LevelBean* getLevel(int levelNum);
+
+  // A new dictionary built from "level/" + name (resolved through the search paths).
+  static LevelDictionary parseLevelXml(const std::string& name);
+  // The same from any path (absolute, or resolved through the search paths).
+  static LevelDictionary parseLevelFile(const std::string& path);
+  // The same from text already in memory; `fileName` only names the source in log lines.
+  static LevelDictionary parseLevelText(const std::string& xml, const std::string& fileName);
+
+  // Replaces the run's dictionary with the levels of another file (tests, level tools, the
+  // headless driver). The dictionary object stays the same.
+  static void loadLevelFile(const std::string& path);
+
+  static constexpr const char* kLevelFile = "levels.xml";
+
+ private:
+  static LevelDictionary _gameLevelData;
+  static bool sLoaded;
+};

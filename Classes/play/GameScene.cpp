@@ -1,0 +1,576 @@
+#include "Classes/play/GameScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Classes/field/BallsContainer.h"
+#include "Classes/field/FieldSeams.h"
+#include "Classes/levels/LevelBean.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "Classes/play/ChainsAndScoreBar.h"
+#include "Classes/play/GameSceneSeams.h"
+#include "Classes/play/LevelResultRecorder.h"
+#include "Classes/play/PropAndTargetBar.h"
+#include "Classes/shell/AudioManager.h"
+#include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/shell/StringValue.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/MessageBox.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using engine::Vec2;
+
+namespace {
+
+// The field schedules its one-second clock under this key; the scene stops and restarts it.
+const char* const kFieldClockKey = "updateGame";
+constexpr float kFieldClockInterval = 1.0f;
+constexpr float kDesignHeight = 960;
+constexpr float kBackgroundScale = 2.0f;
+constexpr uint8_t kBackgroundOpacity = 125;
+constexpr float kPulseSeconds = 1.5f;
+constexpr float kPulseScale = 0.9f;
+
+GameSceneSeams& seams() {
+  return gameSceneSeams();
+}
+
+std::string levelLine(int level) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, Texts::kLevelTitle.str(), level);
+  return buf;
+}
+
+// Stand-ins while the pass level and out-of-chains dialogs do not exist: the result in a message
+// box, over the next level (won) or the same level again (lost), so the player can go on.
+void announceAndOpenLevel(const std::string& title, const std::string& message, int nextLevel) {
+  engine::MessageBox::show(message, title);
+  MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, nextLevel);
+  engine::Director::getInstance()->replaceScene(GameScene::scene());
+}
+
+}  // namespace
+
+engine::Scene* GameScene::scene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (GameScene* layer = GameScene::create()) scene->addChild(layer);
+  return scene;
+}
+
+GameScene* GameScene::create() {
+  auto* layer = new GameScene();
+  if (layer->init()) {
+    layer->autorelease();
+    return layer;
+  }
+  delete layer;
+  return nullptr;
+}
+
+GameScene::~GameScene() {
+  engine::NotificationCenter::getInstance()->removeAllObservers(this);
+  // The field and the bar may outlive us by a frame (removeLayers); they must not call back.
+  if (field) field->setBallsContainerListener(nullptr);
+  if (propBar) propBar->setPropsUseListener(nullptr);
+}
+
+void GameScene::onExit() {
+  // No observer may outlive the scene, whatever offer or prop was pending when it was replaced.
+  engine::NotificationCenter::getInstance()->removeAllObservers(this);
+  disarmOnUse = false;
+  engine::Layer::onExit();
+}
+
+std::string GameScene::backgroundPicture(const std::string& horoscopeName) {
+  return "image/" + horoscopeName + "_bg.png";
+}
+
+bool GameScene::init() {
+  if (!engine::Layer::init()) return false;
+  setKeypadEnabled(true);
+  engine::TextureCache::getInstance()->removeUnusedTextures();
+  engine::Director* director = engine::Director::getInstance();
+  const engine::Size visible = director->getVisibleSize();
+  const Vec2 origin = director->getVisibleOrigin();
+
+  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  LevelBean* level = LevelXmlParse::getLevel(chosen);
+  if (!level) {
+    engine::logError("game scene: no level " + std::to_string(chosen) + " in the level file");
+    return false;
+  }
+  horoscopeName = level->getLevelHoroscopeName();
+  if (!addBackground() || !addPropBar(visible) || !addField(visible) || !addScoreBar(visible)) return false;
+  initBar(level);
+  field->setLevel(level);
+  if (!addSettingsButton(origin, visible)) return false;
+  openFirstPlayGuide();
+  return true;
+}
+
+bool GameScene::addBackground() {
+  // Full-screen pictures are 16-bit: half the memory, and they have no transparency.
+  engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGB565);
+  engine::Sprite* background = engine::Sprite::create(backgroundPicture(horoscopeName));
+  engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+  if (!background) return false;
+  const engine::Director* director = engine::Director::getInstance();
+  const engine::Size visible = director->getVisibleSize();
+  const Vec2 origin = director->getVisibleOrigin();
+  // The pictures are half the design size; a window taller or wider than 2:3 shows more than
+  // the design area, which the picture must still cover.
+  const engine::Size picture = background->getContentSize();
+  float scale = kBackgroundScale;
+  if (picture.width > 0 && picture.height > 0)
+    scale = std::max({scale, visible.width / picture.width, visible.height / picture.height});
+  background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+  background->setScale(scale);
+  background->setOpacity(kBackgroundOpacity);
+  addChild(background, 0);
+  return true;
+}
+
+bool GameScene::addPropBar(const engine::Size& visible) {
+  propBar = PropAndTargetBar::loadInstance();
+  if (!propBar) return false;
+  // Centred under the field: on a window wider than 2:3 the bar stays below it.
+  propBar->setPosition((visible.width - propBar->getContentSize().width) / 2, 0);
+  propBar->setPropsUseListener(this);
+  addChild(propBar, kZBars, kTagPropBar);
+  return true;
+}
+
+bool GameScene::addField(const engine::Size& visible) {
+  field = BallsContainer::create();
+  if (!field) return false;
+  field->setBallsContainerListener(this);
+  const float bottom = propBar->getContentSize().height;
+  const float content = field->getContentSize().height;
+  field->setPosition(visible.width / 2, bottom + content / 2 + (visible.height - kDesignHeight) / 2);
+  addChild(field, kZField, kTagField);
+  return true;
+}
+
+bool GameScene::addScoreBar(const engine::Size& visible) {
+  scoreBar = ChainsAndScoreBar::loadInstance();
+  if (!scoreBar) return false;
+  scoreBar->ignoreAnchorPointForPosition(false);
+  scoreBar->setAnchorPoint(Vec2(0.5f, 0.5f));
+  scoreBar->setPosition(visible.width / 2, visible.height - scoreBar->getContentSize().height / 2);
+  addChild(scoreBar, kZBars, kTagScoreBar);
+  return true;
+}
+
+bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visible) {
+  engine::MenuItemImage* button =
+      engine::MenuItemImage::create("gamescene_setting.png", "gamescene_setting_big.png",
+                                    [this](engine::Ref* sender) { showSetting(sender); });
+  if (!button) return false;
+  button->setAnchorPoint(Vec2(1, 0));
+  button->setPosition(origin.x + visible.width, origin.y);
+  button->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1.0f)})));
+  settingsMenu = engine::Menu::createWithItems({button});
+  settingsMenu->setPosition(0, 0);
+  settingsMenu->setTouchPriority(kSettingsMenuPriority);
+  addChild(settingsMenu, kZSettingsMenu, kTagSettingsMenu);
+  return true;
+}
+
+void GameScene::openFirstPlayGuide() {
+  guideFromFirstPlay = false;
+  if (MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide) != 0) return;
+  // Only a tutorial that really opened hides the game and counts as shown: otherwise the
+  // field would stay hidden with nothing to bring it back.
+  if (!seams().showGuide) return;
+  seams().showGuide(this, kZGuide, this);
+  if (seams().guide.isShowing && !seams().guide.showing()) return;
+  guideFromFirstPlay = true;
+  setGameElementsVisible(false);
+  MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide, 1);
+}
+
+void GameScene::setGameElementsVisible(bool visible) {
+  if (propBar) propBar->setVisible(visible);
+  if (field) field->setVisible(visible);
+  if (settingsMenu) settingsMenu->setVisible(visible);
+  if (scoreBar) scoreBar->setVisible(visible);
+}
+
+void GameScene::initBar(LevelBean* level) {
+  if (!level) return;
+  onUpdateChains(level->getLimitChains());
+  if (scoreBar && scoreBar->getScoreCount()) scoreBar->getScoreCount()->setString("0");
+  scoreTargets = level->getScoreTargets();
+  levelNum = level->getLevelNum();
+  if (level->getLevelMode() == kModeClassicTimes) {
+    if (scoreBar && scoreBar->getChainsAndTime())
+      scoreBar->getChainsAndTime()->setString(Texts::kTimes.str());
+    onUpdateTimes(level->getLimitTimes());
+  }
+  if (!propBar) return;
+  if (level->getLevelMode() == kModeDropDown) {
+    std::vector<int> goods = level->getCollectGoodsCount();
+    goods.resize(3, 0);
+    propBar->initTargetGoodsContent(goods[0], goods[1], goods[2], horoscopeName);
+  } else {
+    propBar->initTargetContent(scoreTargets);
+  }
+}
+
+void GameScene::removeLayers() {
+  for (int tag : {kTagScoreBar, kTagPropBar, kTagSettingsMenu, kTagField}) {
+    engine::Node* child = getChildByTag(tag);
+    if (!child) continue;
+    // Alive to the end of the frame: this may run inside the field's own clock.
+    child->retain();
+    child->autorelease();
+    removeChild(child, true);
+  }
+  if (field) field->setBallsContainerListener(nullptr);
+  if (propBar) propBar->setPropsUseListener(nullptr);
+  scoreBar = nullptr;
+  propBar = nullptr;
+  settingsMenu = nullptr;
+  field = nullptr;
+}
+
+void GameScene::playOn() {
+  if (!field) return;
+  field->addChainsAndTimes();
+  field->resume();
+}
+
+// ---- the field's events ----
+
+float GameScene::progressRatio(int score) const {
+  // A level without a positive one-star score: any points reach the first star.
+  if (scoreTargets <= 0) return score > 0 ? 1.0f : 0.0f;
+  return static_cast<float>(score) / static_cast<float>(scoreTargets);
+}
+
+void GameScene::onUpdateScore(int score) {
+  if (!scoreBar) return;
+  if (scoreBar->getScoreCount()) scoreBar->getScoreCount()->setString(std::to_string(score));
+  scoreBar->updateProBarPro(progressRatio(score));
+}
+
+void GameScene::onUpdateChains(int chainsLeft) {
+  if (scoreBar && scoreBar->getChainsAndTimeCount())
+    scoreBar->getChainsAndTimeCount()->setString(std::to_string(chainsLeft));
+}
+
+void GameScene::onUpdateTimes(int timesLeft) {
+  if (scoreBar && scoreBar->getChainsAndTimeCount())
+    scoreBar->getChainsAndTimeCount()->setString(ChainsAndScoreBar::formatTimes(timesLeft));
+}
+
+void GameScene::onUpdateCollectGoods(int mascots, int gems, int plants, const Vec2& where) {
+  if (propBar) propBar->updateTargetGoodsContent(mascots, gems, plants, where);
+}
+
+void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, int iceLeft, int score,
+                                  int eggsEarned) {
+  const int stars = scoreBar ? scoreBar->updateProBarPro(progressRatio(score)) : 0;
+  MyCCUserDefault::CurrentLevelData result;
+  result.levelNum = levelNum;
+  result.levelScore = score;
+  result.levelIceBall = iceLeft;
+  result.levelMascots = mascots;
+  result.levelGems = gems;
+  result.levelPlants = plants;
+  result.levelStar = stars;
+  result.levelRewardEggs = eggsEarned;
+  MyCCUserDefault::saveCurrentLevelData(result);
+
+  if (state == 2) onLevelWon(score, stars, eggsEarned);
+  if (state == 1) {
+    if (field) field->pause();
+    LevelResultRecorder::recordLoss(levelNum, score);
+    onLevelLost();
+  }
+  if (fieldSeams().useProp.showing()) fieldSeams().useProp.close();
+}
+
+void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
+  if (field) field->pause();
+  LevelResultRecorder::recordWin(levelNum, score, stars);
+  LevelResultRecorder::addRewardEggs(eggsEarned);
+  if (seams().gameBonus) seams().gameBonus(eggsEarned);
+  if (!seams().passLevel.showing()) {
+    if (seams().showPassLevel) {
+      seams().showPassLevel(this, kZPassLevel);
+    } else {
+      const int next = LevelXmlParse::getLevel(levelNum + 1) ? levelNum + 1 : levelNum;
+      announceAndOpenLevel(Texts::kCongratulations.str(),
+                           levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score) +
+                               "\n" + Texts::kRewards.str() + " " + std::to_string(eggsEarned),
+                           next);
+    }
+  }
+  removeLayers();
+}
+
+void GameScene::onLevelLost() {
+  if (seams().video.showing()) return;
+  if (seams().showVideo) seams().showVideo(this, kZVideo, kRewardTypeContinue);
+  if (seams().video.showing()) {
+    observeVideoOutcome(true);
+  } else {
+    openOutOfChains();
+  }
+}
+
+void GameScene::openOutOfChains() {
+  if (seams().outOfChains.showing()) return;
+  if (seams().showOutOfChains) {
+    seams().showOutOfChains(this, kZPropDialogs);
+    return;
+  }
+  const int score = field ? field->getScore() : 0;
+  announceAndOpenLevel(Texts::kYouFailed.str(),
+                       levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score),
+                       levelNum);
+}
+
+// ---- rewarded video ----
+
+void GameScene::observeVideoOutcome(bool forContinue) {
+  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+  if (forContinue) {
+    center->addObserver(
+        this,
+        [this](engine::Ref*) {
+          removeVideoObservers();
+          playOn();
+        },
+        kWatchedNotification);
+    center->addObserver(
+        this,
+        [this](engine::Ref*) {
+          removeVideoObservers();
+          openOutOfChains();
+        },
+        kNoWatchNotification);
+    return;
+  }
+  center->addObserver(
+      this, [this](engine::Ref*) { onVideoWatchedForProp(); }, kWatchedNotification);
+  center->addObserver(
+      this, [this](engine::Ref*) { onVideoDeclinedForProp(); }, kNoWatchNotification);
+}
+
+void GameScene::removeVideoObservers() {
+  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+  center->removeObserver(this, kWatchedNotification);
+  center->removeObserver(this, kNoWatchNotification);
+}
+
+bool GameScene::isShowAdsVideo(int propType) {
+  const int eggs =
+      MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
+  if (eggs >= kPropPrice) return false;
+  if (seams().video.showing()) return false;
+  if (seams().showVideo) seams().showVideo(this, kZVideo, propType);
+  if (!seams().video.showing()) return false;
+  pendingVideoPropType = propType;
+  observeVideoOutcome(false);
+  return true;
+}
+
+void GameScene::onVideoWatchedForProp() {
+  removeVideoObservers();
+  engine::NotificationCenter::getInstance()->postNotification(PropAndTargetBar::kPropUseNotification);
+  if (pendingVideoPropType != 0 && !fieldSeams().useProp.showing()) armProp(pendingVideoPropType);
+  pendingVideoPropType = 0;
+}
+
+void GameScene::onVideoDeclinedForProp() {
+  removeVideoObservers();
+  openBuy(pendingVideoPropType);
+}
+
+// ---- props ----
+
+void GameScene::onUseFireDragon() {
+  usePropButton(kPropFireDragon);
+}
+void GameScene::onUseMoreChains() {
+  usePropButton(kPropMoreChains);
+}
+void GameScene::onUseMagicFinger() {
+  usePropButton(kPropMagicFinger);
+}
+void GameScene::onUseMagicBrush() {
+  usePropButton(kPropMagicBrush);
+}
+
+void GameScene::usePropButton(int propType) {
+  AudioManager::playMenuEffect();
+  if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, propType) > 0) {
+    if (!fieldSeams().useProp.showing()) armProp(propType);
+    return;
+  }
+  if (!isShowAdsVideo(propType)) openBuy(propType);
+}
+
+void GameScene::armProp(int propType) {
+  if (seams().showUseProp) {
+    seams().showUseProp(this, kZPropDialogs, propType, this);
+  } else if (!disarmOnUse) {
+    // No use-prop strip to close (and disarm) once the field has used the prop: do it here.
+    disarmOnUse = true;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref*) { onCnacelUseProp(); }, PropAndTargetBar::kPropUseNotification);
+  }
+  if (!field) return;
+  field->setUsePropType(propType);
+  // The clock stands still while the player decides where the extra moves go. Only the strip can
+  // cancel the prop and restart it: without one a field out of moves could never apply it, and
+  // a stopped clock would never end the level.
+  if (propType == kPropMoreChains && seams().showUseProp) stopFieldClock();
+}
+
+void GameScene::openBuy(int propType) {
+  if (seams().buy.showing()) return;
+  if (seams().showBuy) seams().showBuy(this, kZPropDialogs, propType);
+}
+
+void GameScene::onCnacelUseProp() {
+  if (disarmOnUse) {
+    disarmOnUse = false;
+    engine::NotificationCenter::getInstance()->removeObserver(this, PropAndTargetBar::kPropUseNotification);
+  }
+  if (!field) return;
+  field->setUsePropType(kPropNone);
+  scheduleFieldClock();
+}
+
+void GameScene::scheduleFieldClock() {
+  // Before "Go!" the field has no clock yet; starting it early would count the banner's time.
+  if (!field || !field->isStarted()) return;
+  BallsContainer* f = field;
+  f->schedule([f](float dt) { f->updateGame(dt); }, kFieldClockKey, kFieldClockInterval);
+}
+
+void GameScene::stopFieldClock() {
+  if (field) field->unschedule(kFieldClockKey);
+}
+
+// ---- settings and back key ----
+
+void GameScene::showSetting(engine::Ref*) {
+  AudioManager::playMenuEffect();
+  toggleSetting();
+}
+
+void GameScene::toggleSetting() {
+  if (seams().setting.showing()) {
+    seams().setting.close();
+    if (field) field->resume();
+    return;
+  }
+  // Without a settings panel nothing opens, so nothing may pause the field.
+  if (!seams().showSetting) return;
+  seams().showSetting(this, kZSetting, this);
+  if (field) field->pause();
+}
+
+void GameScene::onSetMusic() {
+  AudioManager::setBgMusicPlay();
+  AudioManager::playMenuEffect();
+}
+
+void GameScene::onSetSounds() {
+  AudioManager::setGameEffectPlay();
+  AudioManager::playMenuEffect();
+}
+
+void GameScene::onOpenHelp() {
+  AudioManager::playMenuEffect();
+  if (seams().showGuide) seams().showGuide(this, kZGuide, this);
+  guideFromFirstPlay = false;
+}
+
+void GameScene::onBack() {
+  AudioManager::playMenuEffect();
+  seams().setting.close();
+  bool untouched = true;
+  if (field && field->getLevel()) {
+    LevelBean* level = field->getLevel();
+    untouched = level->getLevelMode() == kModeClassicTimes
+                    ? field->getTimesLeft() == level->getLimitTimes()
+                    : field->getChainsLeft() == level->getLimitChains();
+  }
+  if (untouched) {
+    openMap();
+    return;
+  }
+  removeLayers();
+  if (seams().gameOver.showing()) return;
+  if (seams().showGameOver) {
+    seams().showGameOver(this, getZOrder() + 1, true);
+  } else {
+    openMap();
+  }
+}
+
+void GameScene::onHide() {
+  if (field) field->resume();
+}
+
+void GameScene::onPrev(engine::Ref*) {}
+void GameScene::onNext(engine::Ref*) {}
+void GameScene::onDone(engine::Ref*) {
+  setGameElementsVisible(true);
+}
+
+void GameScene::keyBackClicked() {
+  GameSceneSeams& s = seams();
+  if (s.guide.showing()) {
+    if (!guideFromFirstPlay) s.guide.close();
+    return;
+  }
+  if (s.buy.showing()) {
+    s.buy.close();
+    return;
+  }
+  if (s.levelDetail.showing()) {
+    s.levelDetail.close();
+    s.share.close();
+    openMap();
+    return;
+  }
+  if (s.passLevel.showing()) {
+    s.passLevel.close();
+    s.share.close();
+    openMap();
+    return;
+  }
+  if (s.gameOver.showing()) {
+    s.gameOver.close();
+    openMap();
+    return;
+  }
+  if (s.outOfChains.showing() || (field && field->isGameTouchDisabled())) return;
+  toggleSetting();
+}
+
+void GameScene::openMap() {
+  engine::Scene* next = seams().createMapScene ? seams().createMapScene() : nullptr;
+  // No map yet: the level starts over, which is where the map's play button would lead.
+  if (!next) next = GameScene::scene();
+  engine::Director::getInstance()->replaceScene(next);
+}

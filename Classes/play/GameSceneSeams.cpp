@@ -1,0 +1,6 @@
+#include "Classes/play/GameSceneSeams.h"
+
+GameSceneSeams& gameSceneSeams() {
+  static GameSceneSeams seams;
+  return seams;
+}

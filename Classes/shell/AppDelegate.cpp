@@ -1,0 +1,94 @@
+#include "Classes/shell/AppDelegate.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "Classes/shell/AudioManager.h"
+#include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/shell/StringValue.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/MessageBox.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+
+const char* const AppDelegate::kSearchPaths[kSearchPathCount] = {"ui/pics", "ui/ccb", "fonts", "map",
+                                                                 "image"};
+
+AppDelegate::Hooks& AppDelegate::hooks() {
+  static Hooks instance;
+  return instance;
+}
+
+engine::ResolutionPolicy AppDelegate::resolutionPolicyForFrame(const engine::Size& frame) {
+  // Exactly 2:3 counts as tall: the fixed-width policy.
+  return frame.height / frame.width < 1.5f ? engine::ResolutionPolicy::FixedHeight
+                                           : engine::ResolutionPolicy::FixedWidth;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  engine::Director* director = engine::Director::getInstance();
+  director->setLifecycleHandlers([this] { applicationDidEnterBackground(); },
+                                 [this] { applicationWillEnterForeground(); });
+
+  const engine::Size frame = director->getFrameSize();
+  engine::ResolutionPolicy policy = engine::ResolutionPolicy::FixedWidth;
+  if (frame.width > 0 && frame.height > 0) policy = resolutionPolicyForFrame(frame);
+  director->setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
+  director->setAnimationInterval(kFrameInterval);
+
+  // Appended in order after whatever the host set up; a second launch adds no duplicates.
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  for (const char* path : kSearchPaths) {
+    const auto& existing = files->getSearchPaths();
+    // The file utilities keep folders with a trailing '/'.
+    const bool present = std::any_of(existing.begin(), existing.end(), [path](const std::string& p) {
+      return p == path || p == std::string(path) + "/";
+    });
+    if (!present) files->addSearchPath(path);
+  }
+
+  engine::Scene* first = hooks().createFirstScene ? hooks().createFirstScene() : nullptr;
+  if (!first) first = engine::Scene::create();
+  director->runWithScene(first);
+
+  if (hooks().analyticsStartApp) hooks().analyticsStartApp();
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director* director = engine::Director::getInstance();
+  director->stopAnimation();
+  director->pause();
+  engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+  audio->pauseBackgroundMusic();
+  audio->pauseAllEffects();
+  if (hooks().analyticsPause) hooks().analyticsPause();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Director* director = engine::Director::getInstance();
+  director->startAnimation();
+  director->resume();
+  engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+  if (AudioManager::isBgMusicOn()) audio->resumeBackgroundMusic();
+  AudioManager::playBgMusic(AudioManager::kBgMusic);
+  // Effects resume whatever the switch says: it only keeps new effects from starting.
+  audio->resumeAllEffects();
+  payRateReward();
+  if (hooks().analyticsResume) hooks().analyticsResume();
+}
+
+void AppDelegate::payRateReward() {
+  if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 1) return;
+  // Mark it paid first, so an interruption can never pay twice.
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotRateState, 2);
+  const int eggs =
+      MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
+  // Saturating: a damaged balance near the int limit must not wrap around to a debt.
+  const int paid = eggs > INT_MAX - kRateRewardEggs ? INT_MAX : eggs + kRateRewardEggs;
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
+  engine::MessageBox::show(Texts::kRateReward.str(), Texts::kCongratulations.str());
+  AudioManager::playEffect(kRewardSound);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Reaches up: the check must refuse it.
+#include "Classes/high/High.h"

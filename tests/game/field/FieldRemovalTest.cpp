@@ -1,0 +1,75 @@
+// A removed ball is gone for good: removals asked for inside a Box2D step wait for its end, and
+// no list of the field keeps the ball.
+#include "game/field/FieldTestKit.h"
+
+#include "Classes/field/FieldConstants.h"
+
+namespace fieldtest {
+namespace {
+
+using engine::Vec2;
+
+// Removes every ball that touches another, from inside the step.
+class RemoveOnContact : public b2ContactListener {
+ public:
+  void BeginContact(b2Contact* contact) override {
+    for (b2Fixture* f : {contact->GetFixtureA(), contact->GetFixtureB()}) {
+      if (Ball* b = Ball::fromBody(f->GetBody())) {
+        b->destroyBall();
+        ++removed;
+      }
+    }
+  }
+  int removed = 0;
+};
+
+TEST_F(FieldTest, RemovalInsideAContactCallbackWaitsForTheStep) {
+  makeField(level());
+  field->addNormalBall2Container(0, Vec2(200, 300));
+  field->addNormalBall2Container(1, Vec2(250, 300));  // overlapping: contact in the first step
+  field->addNormalBall2Container(2, Vec2(500, 600));
+  RemoveOnContact listener;
+  field->getWorld()->SetContactListener(&listener);
+  frames(1);
+  field->getWorld()->SetContactListener(nullptr);
+  EXPECT_EQ(listener.removed, 2);
+  EXPECT_EQ(ballCount(), 1);
+  EXPECT_EQ(field->getWorld()->GetBodyCount(), 2 + 1);  // walls, floor, the lone ball
+  EXPECT_EQ(field->getBallsInWorld(), 1);
+}
+
+TEST_F(FieldTest, RemovedBallsLeaveTheSelectionAndTheHint) {
+  makeField(level());
+  Ball* a = field->addNormalBall2Container(0, Vec2(100, 300));
+  field->addNormalBall2Container(0, Vec2(170, 300));
+  field->addNormalBall2Container(0, Vec2(240, 300));
+  down(Vec2(100, 300));
+  ASSERT_EQ(field->getSelection().size(), 3u);
+  engine::RefPtr<Ball> gone(a);
+  gone->destroyBall();
+  EXPECT_EQ(field->getSelection().size(), 2u);
+  EXPECT_EQ(gone->getBody(), nullptr);
+  EXPECT_EQ(gone->getParent(), nullptr);
+  EXPECT_EQ(gone->crush(0), 0);
+  up();
+  EXPECT_EQ(field->getScore(), 100);
+  for (const BallRef& b : field->getHintPair()) EXPECT_NE(b.get(), gone.get());
+}
+
+TEST_F(FieldTest, SceneTouchSwitchReachesEveryLayerBelow) {
+  makeField(level());
+  engine::Layer* bar = engine::Layer::create();
+  scene->addChild(bar);
+  bar->setTouchEnabled(true);
+  field->setTouchEnabled(true);
+  field->setGameTouchEable(scene.get(), false);
+  EXPECT_TRUE(field->isGameTouchDisabled());
+  EXPECT_FALSE(bar->isTouchEnabled());
+  EXPECT_FALSE(field->isTouchEnabled());
+  field->setGameTouchEable(scene.get(), true);
+  EXPECT_FALSE(field->isGameTouchDisabled());
+  EXPECT_TRUE(field->isTouchEnabled());
+}
+
+}  // namespace
+}  // namespace fieldtest

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Classes/field/BallsContainer.h"
+#include "Classes/play/PropAndTargetBar.h"
+#include "engine/backend/FontAliases.h"
+#include "engine/backend/Image.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "game/play/GameSceneTestKit.h"
+#include "game/support/OffscreenSdl.h"
+
+namespace scenetest {
+namespace {
+
+const std::string kGolden = std::string(STARVEIL_TEST_DATA_DIR) + "/golden/gamescene_level1.png";
+constexpr int kTolerance = 8;
+constexpr double kMinMatchingShare = 0.99;
+
+class GameSceneRenderTest : public GameSceneTest {
+ protected:
+  void SetUp() override {
+    director()->reset();
+    engine::AutoreleasePool::instance().clear();
+    sdl = GameTestSupport::useOffscreenSdl();
+    ASSERT_TRUE(sdl);
+    GameSceneTest::SetUp();
+    director()->setFixedDeltaTime(1.0f / 60);
+    director()->setClearColor(engine::Color4B(0, 0, 0, 255));
+  }
+  void TearDown() override {
+    GameSceneTest::TearDown();
+    GameTestSupport::dropOffscreenSdl();
+  }
+  engine::SdlBackend* sdl = nullptr;
+};
+
+int channelDistance(const engine::Color4B& a, const engine::Color4B& b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+// Level 1 once "Ready!" and "Go!" have passed: the balls have fallen into the jar, the bars
+// frame the field, and the backdrop fills the screen.
+TEST_F(GameSceneRenderTest, LevelOneAfterTheBannerMatchesTheGolden) {
+  engine::Random::seed(7);
+  ASSERT_TRUE(open(1));
+  for (int i = 0; i < 150; ++i) director()->tick(1.0f / 60);
+  ASSERT_TRUE(game->getField()->isStarted());
+  director()->drawScene();
+  engine::Image shot;
+  ASSERT_TRUE(sdl->readPixels(shot));
+  ASSERT_EQ(shot.width(), 640);
+  ASSERT_EQ(shot.height(), 960);
+  shot.savePng((std::filesystem::current_path() / "gamescene_level1.png").string());
+
+  // The backdrop reaches every corner: no pure black from the clear colour is left there.
+  for (auto [x, y] : {std::pair{2, 2}, {637, 2}, {2, 957}, {637, 957}, {320, 480}})
+    EXPECT_GT(channelDistance(shot.pixelAt(x, y), engine::Color4B(0, 0, 0, 255)), 0) << x << "," << y;
+
+  const char* update = std::getenv("STARVEIL_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(kGolden).parent_path());
+    ASSERT_TRUE(shot.savePng(kGolden));
+    GTEST_SKIP() << "golden written to " << kGolden;
+  }
+  engine::Image golden;
+  ASSERT_TRUE(golden.initWithImageFile(kGolden)) << "no golden; make one with STARVEIL_UPDATE_GOLDEN=1";
+  ASSERT_EQ(golden.width(), shot.width());
+  ASSERT_EQ(golden.height(), shot.height());
+  int outside = 0;
+  engine::Image diff;
+  diff.initWithColor(shot.width(), shot.height(), engine::Color4B(0, 0, 0, 255));
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const int d = channelDistance(shot.pixelAt(x, y), golden.pixelAt(x, y));
+      if (d > kTolerance) {
+        ++outside;
+        diff.setPixel(x, y, engine::Color4B(255, 0, 0, 255));
+      }
+    }
+  const double share = 1.0 - static_cast<double>(outside) / (shot.width() * shot.height());
+  if (share < kMinMatchingShare) {
+    const std::string diffPath = (std::filesystem::current_path() / "gamescene_level1.diff.png").string();
+    diff.savePng(diffPath);
+    ADD_FAILURE() << outside << " pixels differ by more than " << kTolerance << "; diff: " << diffPath;
+  }
+}
+
+// Windows of other shapes keep the design size and show more around it: the backdrop still
+// covers the whole window and the field stays centred between the bars.
+TEST_F(GameSceneRenderTest, OtherWindowShapesAreFilled) {
+  for (auto [w, h] : {std::pair{960, 960}, {640, 1136}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    director()->reset();
+    engine::AutoreleasePool::instance().clear();
+    sdl = GameTestSupport::useOffscreenSdl(w, h);
+    ASSERT_TRUE(sdl);
+    director()->setDesignResolutionSize(640, 960, AppDelegate::resolutionPolicyForFrame(engine::Size(w, h)));
+    PlayResources::ensureLoaded();
+    ASSERT_TRUE(open(1));
+    const engine::Size visible = director()->getVisibleSize();
+    EXPECT_FLOAT_EQ(game->getField()->getPositionX(), visible.width / 2);
+    EXPECT_FLOAT_EQ(game->getPropBar()->getPositionX() + game->getPropBar()->getContentSize().width / 2,
+                    visible.width / 2);
+    director()->drawScene();
+    engine::Image shot;
+    ASSERT_TRUE(sdl->readPixels(shot));
+    shot.savePng((std::filesystem::current_path() /
+                  ("gamescene_" + std::to_string(w) + "x" + std::to_string(h) + ".png"))
+                     .string());
+    const int W = shot.width(), H = shot.height();
+    for (auto [x, y] : {std::pair{1, 1}, {W - 2, 1}, {1, H - 2}, {W - 2, H - 2}})
+      EXPECT_GT(channelDistance(shot.pixelAt(x, y), engine::Color4B(0, 0, 0, 255)), 0) << x << "," << y;
+  }
+}
+
+}  // namespace
+}  // namespace scenetest
