@@ -36,7 +36,7 @@ done
 ./scripts/deps.sh
 
 BUILD=build/bench
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSTARVEIL_BENCH=ON -DSTARVEIL_TESTS=OFF >/dev/null
 # The headless driver's target also bakes the resources the benchmarks load.
 cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench

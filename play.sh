@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 
 BUILD=build/release
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DSTARVEIL_TESTS=OFF -DSTARVEIL_BENCH=OFF >/dev/null
 # Everything, the windowed game and the headless driver among it.

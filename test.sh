@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 
 BUILD=build/debug-asan
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTARVEIL_SANITIZE=ON -DSTARVEIL_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
