@@ -80,8 +80,8 @@ void AppDelegate::applicationWillEnterForeground() {
   if (hooks().analyticsResume) hooks().analyticsResume();
 }
 
-void AppDelegate::payRateReward() {
-  if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 1) return;
+bool AppDelegate::payRateReward() {
+  if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 1) return false;
   // Mark it paid first, so an interruption can never pay twice.
   MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotRateState, 2);
   const int eggs =
@@ -91,4 +91,5 @@ void AppDelegate::payRateReward() {
   MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
   engine::MessageBox::show(Texts::kRateReward.str(), Texts::kCongratulations.str());
   AudioManager::playEffect(kRewardSound);
+  return true;
 }

@@ -12,6 +12,7 @@
 #include "apps/headless/GameSceneCommands.h"
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
+#include "apps/headless/MapCommands.h"
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
 
@@ -80,6 +81,13 @@ CommandRunner::CommandRunner() : input_(clock_) {
     return answer;
   };
   handlers_["prop"] = [](const Command& c) { return propCommand(c); };
+  handlers_["map"] = [this](const Command& c) { return openMapCommand(c, clock_); };
+  handlers_["scroll"] = [this](const Command& c) { return scrollCommand(c, input_, clock_); };
+  handlers_["press"] = [this](const Command& c) {
+    c.expectArgs(2, 2, "press level N");
+    if (c.arg(0) != "level") throw CommandError("usage: press level N");
+    return pressLevelCommand(static_cast<int>(c.integerArg(1, "N", 1, 100000)), input_, clock_);
+  };
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;

@@ -12,12 +12,16 @@
 #include "Classes/field/BaseBall.h"
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
+#include "Classes/map/ComingsoonDialog.h"
+#include "Classes/map/MapSceneLayer.h"
+#include "Classes/map/RateAppDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameScene.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/GameConstants.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/MapCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/MessageBox.h"
@@ -53,6 +57,8 @@ Json dialogsShowing() {
   for (const auto& d : dialogs) {
     if (d.second->showing()) names.push_back(d.first);
   }
+  if (RateAppDialog::sIsShowing) names.push_back("rateApp");
+  if (ComingsoonDialog::sIsShowing) names.push_back("comingSoon");
   return names;
 }
 
@@ -77,6 +83,7 @@ std::string sceneName(engine::Scene* scene) {
   if (!scene) return "";
   // The game's scenes are layers in a plain scene; the layer is what a script asks about.
   if (GameScene* game = runningGameScene()) return className(*game);
+  if (MapSceneLayer* map = runningMap()) return className(*map);
   return className(*scene);
 }
 
@@ -166,6 +173,8 @@ Json dumpState(long frame) {
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
   out["field"] = field ? dumpField(*field) : Json();
+  MapSceneLayer* map = runningMap();
+  out["map"] = map ? dumpMap(*map) : Json();
   return out;
 }
 
