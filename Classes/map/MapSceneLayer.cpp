@@ -181,7 +181,7 @@ void MapSceneLayer::paintLevel(LevelItemView* button, int level, Progress& progr
     button->setIconPicture(kGreyPicture);
     button->setLook(LevelItemView::Look::Locked);
     // Only a level the file defines can be unlocked.
-    if (level == progress.highest + 1 && LevelXmlParse::getLevel(level)) progress.nextExists = true;
+    if (level - 1 == progress.highest && LevelXmlParse::getLevel(level)) progress.nextExists = true;
   }
   button->setBallCount(record.levelLock == 0 ? 0 : record.levelStar);
 }
