@@ -1,5 +1,7 @@
 #include "apps/headless/HeadlessOptions.h"
 
+#include "apps/common/ResourceRoot.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +15,8 @@ const char* const kOwnOptions =
     "  --script FILE    read commands from FILE instead of standard input\n"
     "  --levels PATH    play the levels of another level file\n"
     "  --bot greedy     play by itself instead of reading a script: one JSON line per level\n"
-    "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, stars,\n"
+    "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, "
+    "stars,\n"
     "                   moves, seconds of game time, frames, wallMs, misses, overdue, path)\n"
     "  --all-levels     with --bot: every level of the level file (else --level N)\n"
     "  --props          with --bot: also use the props the store says are owned, through\n"
@@ -170,7 +173,7 @@ std::string headlessUsage() {
          gameOptionsUsage() + kOwnOptions +
          "  (without --data-dir the saves live in a fresh temporary folder, removed at exit)\n"
          "  (--level N opens level N before the script runs)\n\n" +
-         kCommands;
+         kCommands + "\n" + resourceSearchOrderText();
 }
 
 }  // namespace headless
