@@ -7,6 +7,7 @@
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
+#include "apps/headless/DialogCommands.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/GameSceneCommands.h"
@@ -85,6 +86,7 @@ CommandRunner::CommandRunner() : input_(clock_) {
     quit_ = true;
     return okAnswer();
   };
+  addDialogCommands(*this);
 }
 
 Json CommandRunner::run(const std::string& line) {
