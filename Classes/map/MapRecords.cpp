@@ -12,13 +12,8 @@ int plusOne(int value) {
 }
 }  // namespace
 
-template <typename Writes>
-bool MapRecords::together(Writes&& writes) {
-  return writes();
-}
-
 bool MapRecords::unlockNext(int next) {
-  return together([next] {
+  return MyCCUserDefault::writeTogether([next] {
     MyCCUserDefault::LevelRecord open;
     open.levelLock = 1;
     return MyCCUserDefault::saveLevelRecord(next, open) &&
@@ -29,7 +24,7 @@ bool MapRecords::unlockNext(int next) {
 
 bool MapRecords::payNewUserBonus() {
   bool paid = false;
-  const bool committed = together([&paid] {
+  const bool committed = MyCCUserDefault::writeTogether([&paid] {
     // The guard is read inside the transaction, so two payments can never both see "not yet".
     if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotNewUserBonus) > 0) return true;
     for (int prop : kNewUserBonusProps) {

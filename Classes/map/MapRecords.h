@@ -20,9 +20,4 @@ class MapRecords {
   static bool isRatingDue(const std::string& lastVisit, const std::string& today);
   // The leading decimal number of a stored date, 0 when there is none; saturates.
   static int64_t dateNumber(const std::string& text);
-
- private:
-  // Runs the writes as one store transaction; false when it did not commit.
-  template <typename Writes>
-  static bool together(Writes&& writes);
 };

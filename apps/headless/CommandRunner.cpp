@@ -5,8 +5,10 @@
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "apps/headless/ButtonPress.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
+#include "apps/headless/DialogCommands.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/GameSceneCommands.h"
@@ -83,16 +85,15 @@ CommandRunner::CommandRunner() : input_(clock_) {
   handlers_["prop"] = [](const Command& c) { return propCommand(c); };
   handlers_["map"] = [this](const Command& c) { return openMapCommand(c, clock_); };
   handlers_["scroll"] = [this](const Command& c) { return scrollCommand(c, input_, clock_); };
-  handlers_["press"] = [this](const Command& c) {
-    c.expectArgs(2, 2, "press level N");
-    if (c.arg(0) != "level") throw CommandError("usage: press level N");
-    return pressLevelCommand(static_cast<int>(c.integerArg(1, "N", 1, 100000)), input_, clock_);
-  };
+  ButtonPress::addFinder("level", [this](const Command& c, std::string& error) {
+    return levelToPress(c, input_, clock_, error);
+  });
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;
     return okAnswer();
   };
+  addDialogCommands(*this);
 }
 
 Json CommandRunner::run(const std::string& line) {

@@ -113,32 +113,31 @@ Json scrollCommand(const Command& c, InputInjector& input, GameClock& clock) {
   return answer;
 }
 
-Json pressLevelCommand(int level, InputInjector& input, GameClock& clock) {
-  MapSceneLayer& map = requireMap();
-  LevelItemView* button = map.levelButton(level);
-  if (!button) throw CommandError("the map has no button for level " + std::to_string(level));
-  engine::RefPtr<LevelItemView> keep(button);
-  engine::ScrollView& view = *map.getScrollView();
-  runUntilStill(view, clock);
-  const float height = view.getViewSize().height;
-  // Drags of at most half a screen, as a player would, until the icon is well inside the view.
-  for (int tries = 0; tries < 200; ++tries) {
-    const float y = iconInView(map, *button).y;
-    if (y >= kViewMargin && y <= height - kViewMargin) break;
-    const float wanted = height / 2 - y;
-    const float dy = std::max(-height / 2, std::min(height / 2, wanted));
-    const float before = view.getContentOffset().y;
-    drag(map, dy, input, clock);
-    if (view.getContentOffset().y == before) break;  // at an end of the map
+engine::Node* levelToPress(const Command& c, InputInjector& input, GameClock& clock, std::string& error) {
+  try {
+    c.expectArgs(2, 2, "press level N");
+    const int level = static_cast<int>(c.integerArg(1, "N", 1, 100000));
+    MapSceneLayer& map = requireMap();
+    LevelItemView* button = map.levelButton(level);
+    if (!button) throw CommandError("the map has no button for level " + std::to_string(level));
+    engine::RefPtr<LevelItemView> keep(button);
+    engine::ScrollView& view = *map.getScrollView();
+    runUntilStill(view, clock);
+    const float height = view.getViewSize().height;
+    // Drags of at most half a screen until the icon is well inside the view.
+    for (int tries = 0; tries < 200; ++tries) {
+      const float y = iconInView(map, *button).y;
+      if (y >= kViewMargin && y <= height - kViewMargin) break;
+      const float dy = std::max(-height / 2, std::min(height / 2, height / 2 - y));
+      const float before = view.getContentOffset().y;
+      drag(map, dy, input, clock);
+      if (view.getContentOffset().y == before) break;  // at an end of the map
+    }
+    return button->getIcon();
+  } catch (const CommandError& e) {
+    error = e.what();
+    return nullptr;
   }
-  const engine::Vec2 point = view.convertToWorldSpace(iconInView(map, *button));
-  input.touch(InputInjector::Phase::Down, point);
-  input.touch(InputInjector::Phase::Up, point);
-  Json answer = okAnswer();
-  answer["level"] = level;
-  answer["design"] = {rounded(point.x), rounded(point.y)};
-  answer["frame"] = clock.elapsedFrames();
-  return answer;
 }
 
 Json dumpMap(MapSceneLayer& map) {

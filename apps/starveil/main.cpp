@@ -9,6 +9,7 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/CommandLine.h"
+#include "apps/common/GameLog.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
@@ -23,17 +24,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.showHelp) {
-    std::printf("Usage: starveil [options]\n%s", gameOptionsUsage());
+    std::printf("Usage: starveil [options]\n%s\n%s", gameOptionsUsage(),
+                resourceSearchOrderText(argc > 0 ? argv[0] : nullptr).c_str());
     return 0;
   }
   applyGameOptions(options);
+  openGameLog();
 
-  std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
-  if (root.empty()) {
-    std::fprintf(stderr, "starveil: no resources folder found (build the game with ./play.sh)\n");
+  const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
+  if (resources.root.empty()) {
+    std::fprintf(stderr, "starveil: %s\n", resources.failureMessage().c_str());
     return 1;
   }
-  engine::FileUtils::getInstance()->setResourceRoot(root);
+  engine::FileUtils::getInstance()->setResourceRoot(resources.root);
   const int level = options.level > 0 ? options.level : 1;
   if (!LevelXmlParse::getLevel(level)) {
     std::fprintf(stderr, "starveil: no level %d in the level file\n", level);
