@@ -36,24 +36,21 @@ class HeadlessMapCommandsTest : public headless_test::LaunchedGameTest {
 };
 
 TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould) {
-  const int beyond = LevelXmlParse::getGameLevelData().rbegin()->first + 1;
-  const std::vector<Json> a = run(
-      "scroll 10\n"
-      "map\n"
-      "dump\n"
-      "message ok\n"
-      "scroll -400\n"
-      "scroll 1000\n"
-      "press level 365\n"
-      "press level " +
-      std::to_string(beyond) +
-      "\n"
-      "dump\n"
-      "key back\n"
-      "press level 1\n"
-      "frames 2\n"
-      "dump\n");
-  ASSERT_EQ(a.size(), 13u);
+  // Two levels only, so level 300 lies beyond them.
+  LevelXmlParse::loadLevelFile(std::string(STARVEIL_TEST_DATA_DIR) + "/game/two_levels.xml");
+  const std::vector<Json> a =
+      run("scroll 10\n"
+          "map\n"
+          "dump\n"
+          "message ok\n"
+          "scroll -400\n"
+          "scroll 1000\n"
+          "press level 365\n"
+          "press level 300\n"
+          "dump\n"
+          "key back\n"
+          "dump\n");
+  ASSERT_EQ(a.size(), 11u);
   EXPECT_NE(error(a[0]).find("map is not the running scene"), std::string::npos) << a[0];
   ASSERT_TRUE(ok(a[1])) << a[1];
 
@@ -77,13 +74,19 @@ TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould)
   EXPECT_NE(error(a[6]).find("no button for level 365"), std::string::npos) << a[6];
   ASSERT_TRUE(ok(a[7])) << a[7];
   EXPECT_EQ(a[8]["dialogs"], Json::array({"ComingsoonDialog"}));
-  EXPECT_LT(a[8]["map"]["scroll"]["offset"].get<double>(), -1000);  // dragged up to it
+  EXPECT_LT(a[8]["map"]["scroll"]["offset"].get<double>(), -10000);  // dragged up to it
   EXPECT_EQ(a[8]["map"]["dialogOpen"], true);
   ASSERT_TRUE(ok(a[9]));
-  ASSERT_TRUE(ok(a[10])) << a[10];
-  EXPECT_EQ(a[12]["dialogs"], Json::array());
-  EXPECT_EQ(a[12]["scene"], "GameScene");
-  EXPECT_EQ(a[12]["field"]["level"], 1);
+  EXPECT_EQ(a[10]["dialogs"], Json::array());
+  EXPECT_EQ(a[10]["map"]["dialogOpen"], false);
+
+  // Back on the shipped levels, level 1 plays (straight away while there is no detail dialog).
+  LevelXmlParse::loadLevelFile(std::string(STARVEIL_RESOURCE_DIR) + "/level/levels.xml");
+  const std::vector<Json> b = run("press level 1\nframes 2\ndump\n");
+  ASSERT_EQ(b.size(), 3u);
+  ASSERT_TRUE(ok(b[0])) << b[0];
+  EXPECT_EQ(b[2]["scene"], "GameScene");
+  EXPECT_EQ(b[2]["field"]["level"], 1);
 }
 
 }  // namespace

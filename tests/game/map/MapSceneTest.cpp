@@ -91,9 +91,9 @@ TEST_F(MapTest, APendingUnlockSailsTheShipAndOpensTheLevelOnlyForNext) {
 }
 
 TEST_F(MapTest, PassingTheLastDefinedLevelUnlocksNothing) {
+  useTwoLevels();
   const int last = lastDefinedLevel();
-  ASSERT_GT(last, 1);
-  ASSERT_LT(last, MapSceneLayer::kLevelCount);
+  ASSERT_EQ(last, 2);
   passedFirstTime(last, 1);
   ASSERT_TRUE(openMap());
   EXPECT_FALSE(map->isSailing());
@@ -104,6 +104,7 @@ TEST_F(MapTest, PassingTheLastDefinedLevelUnlocksNothing) {
 }
 
 TEST_F(MapTest, AGreyLevelInsideTheLevelsDoesNothingAndOneBeyondIsComingSoon) {
+  useTwoLevels();
   const int beyond = lastDefinedLevel() + 1;
   // A record left for a level the file no longer has opens no detail either.
   setRecord(beyond, 1);
@@ -113,8 +114,9 @@ TEST_F(MapTest, AGreyLevelInsideTheLevelsDoesNothingAndOneBeyondIsComingSoon) {
   EXPECT_FALSE(map->isDialogOpen());
   EXPECT_FALSE(ComingsoonDialog::sIsShowing);
 
-  map->levelButton(beyond)->onClick(nullptr);
+  tapLevel(beyond);
   EXPECT_TRUE(ComingsoonDialog::sIsShowing);
+  EXPECT_TRUE(map->isDialogOpen());
   EXPECT_TRUE(opened.empty());
   ComingsoonDialog::sInstance->close(nullptr);
   EXPECT_FALSE(ComingsoonDialog::sIsShowing);

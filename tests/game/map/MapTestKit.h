@@ -56,6 +56,10 @@ class MapTest : public ::testing::Test {
     engine::AutoreleasePool::instance().clear();
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
+  // Levels 1 and 2 only, so the map has levels beyond the file.
+  static void useTwoLevels() {
+    LevelXmlParse::loadLevelFile(GameTestSupport::testDataDir() + "/game/two_levels.xml");
+  }
 
   // Opens a new map scene and runs its first frame.
   MapSceneLayer* openMap() {
