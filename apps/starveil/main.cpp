@@ -4,6 +4,7 @@
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/map/MapSceneLayer.h"
 #include "Classes/play/GameScene.h"
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
@@ -51,10 +52,13 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
 
   SceneFlow::install();
-  // Until the title screen and the map exist the window opens on a level, stored as the
-  // current level first, as the map's level button would.
-  AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
+  // Until the title screen exists the window opens on the map (with what the loading scene
+  // would have loaded), or with --level on that level, stored as the current level first, as
+  // the map's level button would.
+  const bool openLevel = options.level > 0;
+  AppDelegate::hooks().createFirstScene = [level, openLevel]() -> engine::Scene* {
     PlayResources::ensureLoaded();
+    if (!openLevel) return MapSceneLayer::createScene();
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
     return GameScene::scene();
   };

@@ -148,7 +148,7 @@ void buildOverlay(Scene* scene, const std::string& message, const std::string& t
 
   openBoxes().push_back(backdrop);
   openRecords().push_back({title, message});
-  attach(backdrop, scene);
+  if (scene) attach(backdrop, scene);
   keepFollowing();
 }
 
@@ -163,9 +163,9 @@ void MessageBox::show(const std::string& message, const std::string& title) {
   // Headless too: the box is not drawn there, but it takes touches until its OK is pressed,
   // so a script meets it as a player does.
   if (!currentBackend()) return;
-  Scene* scene = Director::getInstance()->getRunningScene();
-  if (!scene) return;
-  buildOverlay(scene, message, title);
+  // Before the first scene runs (the first scene's own loaded hook announcing a bonus) the box
+  // waits and joins that scene at its first frame.
+  buildOverlay(Director::getInstance()->getRunningScene(), message, title);
 }
 
 const std::vector<MessageBox::Record>& MessageBox::shown() {

@@ -99,4 +99,17 @@ TEST_F(WidgetMessageBoxTest, ABoxShownDuringASceneChangeMovesToTheNewScene) {
   EXPECT_EQ(next->getChildrenCount(), 0u);
 }
 
+// The first scene's own set-up may announce something (the map's new-user bonus) before the
+// scene runs: the box waits and joins that scene.
+TEST_F(WidgetMessageBoxTest, ABoxShownBeforeTheFirstSceneJoinsIt) {
+  setBackend(std::make_unique<WindowedNullBackend>());
+  Director::getInstance()->reset();
+  MessageBox("New user award 4 items, Go and enjoy the game!", "Congratulations!");
+  EXPECT_EQ(MessageBox::openCount(), 1);
+  Scene* first = Scene::create();
+  Director::getInstance()->runWithScene(first);
+  Director::getInstance()->tick(1.0f / 60);
+  EXPECT_EQ(first->getChildrenCount(), 1u);
+}
+
 }  // namespace
