@@ -18,8 +18,10 @@
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/GameConstants.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/TitleCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 
@@ -77,6 +79,12 @@ std::string sceneName(engine::Scene* scene) {
   if (!scene) return "";
   // The game's scenes are layers in a plain scene; the layer is what a script asks about.
   if (GameScene* game = runningGameScene()) return className(*game);
+  // Likewise the title, the loading scene and the map: a plain scene named by its first layer.
+  if (className(*scene) == "engine::Scene") {
+    for (engine::Node* child : scene->getChildren()) {
+      if (dynamic_cast<engine::Layer*>(child)) return className(*child);
+    }
+  }
   return className(*scene);
 }
 
@@ -162,6 +170,8 @@ Json dumpState(long frame) {
               {"scene", sceneName(scene)},
               {"dialogs", dialogsShowing()},
               {"messageBoxes", messageBoxes()}};
+  out["title"] = dumpTitle();
+  out["setting"] = dumpSetting();
   GameScene* game = runningGameScene();
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
