@@ -468,10 +468,10 @@ void GameScene::toggleSetting() {
     if (field) field->resume();
     return;
   }
-  // Without a settings panel nothing opens, so nothing may pause the field.
+  // Only a panel that is up may pause the field: nothing else would resume it.
   if (!seams().showSetting) return;
   seams().showSetting(this, kZSetting, this);
-  if (field) field->pause();
+  if (field && seams().setting.showing()) field->pause();
 }
 
 void GameScene::onSetMusic() {

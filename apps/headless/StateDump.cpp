@@ -19,8 +19,10 @@
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/TitleCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 
@@ -189,6 +191,8 @@ Json dumpState(long frame) {
       {"messageBoxes", messageBoxes()},
       {"eggs", MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance)},
       {"props", propCounts()}};
+  out["title"] = dumpTitle();
+  out["setting"] = dumpSetting();
   GameScene* game = runningGameScene();
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
   engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
   engine::Director* director = engine::Director::getInstance();
   SceneFlow::install();
+  // A script starts on an empty scene; its `launch` opens the title screen as the window does.
+  AppDelegate::hooks().createFirstScene = nullptr;
   AppDelegate app;
   app.applicationDidFinishLaunching();
 

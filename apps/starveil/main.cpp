@@ -15,6 +15,8 @@
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/UserDefault.h"
 
 int main(int argc, char** argv) {
   GameOptions options;
@@ -37,8 +39,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::FileUtils::getInstance()->setResourceRoot(resources.root);
-  const int level = options.level > 0 ? options.level : 1;
-  if (!LevelXmlParse::getLevel(level)) {
+  const int level = options.level;
+  if (level > 0 && !LevelXmlParse::getLevel(level)) {
     std::fprintf(stderr, "starveil: no level %d in the level file\n", level);
     return 2;
   }
@@ -51,13 +53,15 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
 
   SceneFlow::install();
-  // Until the title screen and the map exist the window opens on a level, stored as the
-  // current level first, as the map's level button would.
-  AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
-    PlayResources::ensureLoaded();
-    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
-    return GameScene::scene();
-  };
+  // The title screen comes first; --level opens a level directly (developers, tests), stored
+  // as the current level first, as the map's level button would.
+  if (level > 0) {
+    AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
+      PlayResources::ensureLoaded();
+      MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
+      return GameScene::scene();
+    };
+  }
 
   AppDelegate app;
   engine::Director* director = engine::Director::getInstance();
@@ -66,6 +70,9 @@ int main(int argc, char** argv) {
   app.applicationDidFinishLaunching();
   director->runMainLoop();
   director->reset();
+  engine::AudioEngine::end();
   engine::setBackend(nullptr);
+  // Everything the player owns is in the one file once the game has stopped.
+  engine::UserDefault::destroyInstance();
   return 0;
 }
