@@ -1,6 +1,8 @@
 #include "Classes/flow/SceneFlow.h"
 
 #include "Classes/field/FieldSeams.h"
+#include "Classes/map/MapSceneLayer.h"
+#include "Classes/map/MapScreens.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/title/SettingLayer.h"
@@ -27,4 +29,6 @@ void SceneFlow::install() {
   fieldSeams() = FieldSeams{};
   titleSeams() = TitleSeams{};
   installTitle();
+  mapScreens() = MapScreens{};
+  gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
 }

@@ -12,6 +12,7 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/field/BaseBall.h"
 #include "Classes/levels/LevelBean.h"
+#include "Classes/map/MapSceneLayer.h"
 #include "Classes/panel/ShownOverlay.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameScene.h"
@@ -19,6 +20,7 @@
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/MapCommands.h"
 #include "apps/headless/TitleCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -197,6 +199,8 @@ Json dumpState(long frame) {
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
   out["field"] = field ? dumpField(*field) : Json();
+  MapSceneLayer* map = runningMap();
+  out["map"] = map ? dumpMap(*map) : Json();
   return out;
 }
 
