@@ -12,6 +12,7 @@
 #include "Classes/field/BaseBall.h"
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
+#include "Classes/platform/AdsVideoDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameScene.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -44,15 +45,20 @@ Json messageBoxes() {
 Json dialogsShowing() {
   const GameSceneSeams& seams = gameSceneSeams();
   const std::pair<const char*, const GameSceneSeams::Dialog*> dialogs[] = {
-      {"passLevel", &seams.passLevel},     {"gameOver", &seams.gameOver},
-      {"outOfChains", &seams.outOfChains}, {"buy", &seams.buy},
-      {"useProp", &fieldSeams().useProp},  {"video", &seams.video},
-      {"setting", &seams.setting},         {"guide", &seams.guide},
-      {"levelDetail", &seams.levelDetail}, {"share", &seams.share}};
+      {"passLevel", &seams.passLevel},
+      {"gameOver", &seams.gameOver},
+      {"outOfChains", &seams.outOfChains},
+      {"buy", &seams.buy},
+      {"useProp", &fieldSeams().useProp},
+      {"setting", &seams.setting},
+      {"guide", &seams.guide},
+      {"levelDetail", &seams.levelDetail},
+      {"share", &seams.share}};
   Json names = Json::array();
   for (const auto& d : dialogs) {
     if (d.second->showing()) names.push_back(d.first);
   }
+  if (AdsVideoDialog::sIsShowing) names.push_back("video");
   return names;
 }
 

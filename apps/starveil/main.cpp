@@ -9,6 +9,7 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/CommandLine.h"
+#include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
 
   SceneFlow::install();
+  installDesktopHost(options, true);
   // Until the title screen and the map exist the window opens on a level, stored as the
   // current level first, as the map's level button would.
   AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
   app.applicationDidFinishLaunching();
   director->runMainLoop();
   director->reset();
+  uninstallDesktopHost();
   engine::setBackend(nullptr);
   return 0;
 }

@@ -31,6 +31,7 @@ void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
 }
 
 void KeypadDispatcher::removeAllDelegates() {
+  capture_ = nullptr;
   for (auto& e : entries_) e.removed = true;
   if (dispatchDepth_ == 0) compact();
 }
@@ -46,6 +47,10 @@ std::size_t KeypadDispatcher::delegateCount() const {
 }
 
 void KeypadDispatcher::dispatchBackClicked() {
+  if (capture_) {
+    capture_->keyBackClicked();
+    return;
+  }
   ++dispatchDepth_;
   // Delegates added during the dispatch sit past `count` and hear the next press.
   const std::size_t count = entries_.size();

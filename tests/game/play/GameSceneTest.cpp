@@ -62,7 +62,7 @@ TEST_F(GameSceneTest, NoObserverOutlivesTheScene) {
   ASSERT_TRUE(open(1));
   game->onUseFireDragon();                        // stand-in disarm observer
   game->onUpdateGameState(1, 0, 0, 0, 0, 50, 0);  // continue offer
-  EXPECT_EQ(count("video"), 1);
+  EXPECT_EQ(lastOpened().what, "video");
   EXPECT_EQ(center->observerCount(GameScene::kWatchedNotification), 1u);
   EXPECT_EQ(center->observerCount(GameScene::kNoWatchNotification), 1u);
   EXPECT_GT(center->observerCount(), before);
@@ -109,14 +109,11 @@ TEST_F(GameSceneTest, PropButtonsArmBuyOrOfferAVideo) {
     GameTestSupport::clearStore();
     opened.clear();
     videoAvailable = c.video;
-    videoShowing = false;
     MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, 2, c.owned);
     MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, c.eggs);
     ASSERT_TRUE(open(1));
     game->onUseMagicFinger();
-    // Without a video the offer is still tried first; what opens last is what the player sees.
-    ASSERT_FALSE(opened.empty());
-    const Opened& last = opened.back();
+    const Opened last = lastOpened();
     EXPECT_EQ(last.what, c.opens);
     EXPECT_EQ(last.z, last.what == "video" ? GameScene::kZVideo : GameScene::kZPropDialogs);
     EXPECT_EQ(last.arg, 2);
