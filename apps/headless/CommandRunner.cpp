@@ -12,6 +12,7 @@
 #include "apps/headless/GameSceneCommands.h"
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
+#include "apps/headless/PlatformCommands.h"
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
 
@@ -80,6 +81,8 @@ CommandRunner::CommandRunner() : input_(clock_) {
     return answer;
   };
   handlers_["prop"] = [](const Command& c) { return propCommand(c); };
+  handlers_["video"] = [this](const Command& c) { return videoCommand(c, clock_); };
+  handlers_["offerwall"] = [this](const Command& c) { return offerWallCommand(c, clock_); };
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;

@@ -51,7 +51,9 @@ const char* const kCommands =
     "  dump                    scene class, dialogs, message boxes shown, the bars' label\n"
     "                          texts, and when a field is running its counters, flags and\n"
     "                          every ball (type, colour, x, y in field points, crushed,\n"
-    "                          crushCount)\n"
+    "                          crushCount); platform: eggs, the offer wall's balance,\n"
+    "                          ledger position and recorded balance, the share bundles\n"
+    "                          written, the analytics lines since start, the demo video\n"
     "  gravity X Y             the field world's gravity in m/s² (start: 0 -10; 0 0 keeps\n"
     "                          crafted layouts in place)\n"
     "  add normal C X Y        add balls through the field's adders, at field points:\n"
@@ -62,6 +64,10 @@ const char* const kCommands =
     "  add pet TYPE X Y\n"
     "  add blackhole X Y\n"
     "  clear                   remove every ball of the field\n"
+    "  video finish|close      end the demo rewarded video, watched to the end or closed\n"
+    "                          early (one frame runs: the game has the outcome) -> platform\n"
+    "  offerwall earn N        complete demo offer N of the offer wall (each pays once)\n"
+    "                          -> platform\n"
     "  quit                    stop reading the script\n";
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/GameConstants.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/PlatformCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/MessageBox.h"
@@ -172,6 +173,7 @@ Json dumpState(long frame) {
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
   out["field"] = field ? dumpField(*field) : Json();
+  out["platform"] = dumpPlatform();
   return out;
 }
 
