@@ -88,7 +88,9 @@ void DesktopHost::uninstall() {
 
 std::string DesktopHost::resourcePath(const std::string& name) const {
   if (name.empty()) return {};
-  return engine::FileUtils::getInstance()->fullPathForFilename(name);
+  const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(name);
+  // A picture that is not there fails the share (the writer says which), rather than sharing none.
+  return path.empty() ? name : path;
 }
 
 // ---- the store page, the market and the network ----

@@ -66,11 +66,14 @@ class GameSceneTest : public ::testing::Test {
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
 
-  // A host whose network is up, with a video ready or not (the real offer dialog then shows).
+  // A host whose network is up (unless a host is already there), with a video ready or not (the
+  // real offer dialog then shows).
   void offerVideos(bool available) {
-    engine::HostBridge::registerStaticMethod(
-        "com/brisvale/tool/AppUtils", "networkStatus", "()Z",
-        [](const std::vector<std::string>&) { return std::string("true"); });
+    engine::HostBridge::StaticMethodInfo info;
+    if (!engine::HostBridge::getStaticMethodInfo("com/brisvale/tool/AppUtils", "networkStatus", "()Z", info))
+      engine::HostBridge::registerStaticMethod(
+          "com/brisvale/tool/AppUtils", "networkStatus", "()Z",
+          [](const std::vector<std::string>&) { return std::string("true"); });
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyVungleAvailable, available ? 1 : 0);
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyChartboostAvailable, 0);
   }
