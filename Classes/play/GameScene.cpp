@@ -11,6 +11,7 @@
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/platform/AdsVideoDialog.h"
 #include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/LevelResultRecorder.h"
@@ -564,13 +565,13 @@ void GameScene::keyBackClicked() {
   }
   if (s.levelDetail.showing()) {
     s.levelDetail.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }
   if (s.passLevel.showing()) {
     s.passLevel.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }

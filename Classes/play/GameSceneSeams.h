@@ -13,7 +13,7 @@ class Scene;
 }  // namespace engine
 
 // The screens the game scene opens that live in higher folders (dialogs/, guide/, title/, map/,
-// platform/'s dialogs): each is reached through its hooks here (its "is showing" test, its
+// the level detail): each is reached through its hooks here (its "is showing" test, its
 // closer, its opener), which flow/SceneFlow fills at start-up. An empty hook stands for a screen
 // that is not there: never showing, nothing to close, and the scene's stand-in for opening it
 // (see GameScene). Process-wide, like the dialogs' own class statics. The use-prop strip, which
@@ -25,7 +25,7 @@ class Scene;
 struct GameSceneSeams {
   using Dialog = DialogSeam;
 
-  Dialog passLevel, gameOver, outOfChains, buy, setting, guide, levelDetail, share;
+  Dialog passLevel, gameOver, outOfChains, buy, setting, guide, levelDetail;
 
   std::function<void(engine::Node* parent, int z)> showPassLevel;
   std::function<void(engine::Node* parent, int z, bool quitByUser)> showGameOver;

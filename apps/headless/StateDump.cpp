@@ -13,6 +13,7 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/platform/AdsVideoDialog.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameScene.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -53,13 +54,13 @@ Json dialogsShowing() {
       {"useProp", &fieldSeams().useProp},
       {"setting", &seams.setting},
       {"guide", &seams.guide},
-      {"levelDetail", &seams.levelDetail},
-      {"share", &seams.share}};
+      {"levelDetail", &seams.levelDetail}};
   Json names = Json::array();
   for (const auto& d : dialogs) {
     if (d.second->showing()) names.push_back(d.first);
   }
   if (AdsVideoDialog::sIsShowing) names.push_back("video");
+  if (WeChatDialog::sIsShowing) names.push_back("share");
   return names;
 }
 

@@ -76,7 +76,9 @@ TEST_F(PlatformSceneTest, VideoOffersWatchedClosedOrWithoutAHost) {
       EXPECT_EQ(opened.back().what, c.opened);
       EXPECT_EQ(game->getField()->getUsePropType(), type);
     }
-    if (c.forContinue && c.outcome == Outcome::Watched) EXPECT_FALSE(game->getField()->isPaused());
+    if (c.forContinue && c.outcome == Outcome::Watched) {
+      EXPECT_FALSE(game->getField()->isPaused());
+    }
     director()->reset();
     engine::AutoreleasePool::instance().clear();
     host::DesktopHost::instance().uninstall();

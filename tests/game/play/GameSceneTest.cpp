@@ -1,6 +1,7 @@
 #include <string>
 
 #include "Classes/field/BallsContainer.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "engine/scene/LabelTTF.h"
@@ -187,8 +188,8 @@ struct BackCase {
 
 const BackCase kBackCases[] = {
     {"buy dialog", "buy", "buy", false},
-    {"level detail", "detail", "detail+share", true},
-    {"pass level", "pass", "pass+share", true},
+    {"level detail (and its share panel)", "detail", "detail", true},
+    {"pass level (and its share panel)", "pass", "pass", true},
     {"game over", "gameover", "gameover", true},
     {"out of chains: ignored", "outofchains", "", false},
     {"nothing: the settings panel", "", "", false},
@@ -207,7 +208,6 @@ TEST_F(GameSceneTest, BackKeyClosesTheTopmostScreen) {
     };
     dialog(s.buy, "buy");
     dialog(s.levelDetail, "detail");
-    dialog(s.share, "share");
     dialog(s.passLevel, "pass");
     dialog(s.gameOver, "gameover");
     dialog(s.outOfChains, "outofchains");
@@ -219,8 +219,11 @@ TEST_F(GameSceneTest, BackKeyClosesTheTopmostScreen) {
       settingUp = true;
     };
     ASSERT_TRUE(open(1));
+    const bool sharePanel = c.toMap && up != "gameover";
+    if (sharePanel) WeChatDialog::show(game.get(), 102);
     game->keyBackClicked();
     EXPECT_EQ(closed, c.closes);
+    EXPECT_FALSE(WeChatDialog::sIsShowing);
     EXPECT_EQ(count("map"), c.toMap ? 1 : 0);
     const bool settings = up.empty();
     EXPECT_EQ(count("setting"), settings ? 1 : 0);
