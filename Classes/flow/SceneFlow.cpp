@@ -3,6 +3,8 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/NativeEntryPoints.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/title/SettingLayer.h"
@@ -31,4 +33,10 @@ void SceneFlow::install() {
   installTitle();
   mapScreens() = MapScreens{};
   gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
+  // The host's way back in, and the analytics session the application starts and pauses.
+  registerNativeEntryPoints();
+  AppDelegate::Hooks& app = AppDelegate::hooks();
+  app.analyticsStartApp = MyAnalytics::startApp;
+  app.analyticsPause = MyAnalytics::pause;
+  app.analyticsResume = MyAnalytics::resume;
 }
