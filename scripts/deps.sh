@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Starveil builds and runs with; does nothing when all are present.
+#   scripts/deps.sh           what ./play.sh, ./test.sh and ./bench.sh need
+#   scripts/deps.sh --fuzz    that and clang with libFuzzer, for ./fuzz.sh only
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +14,9 @@ PACKAGES=(
   fontconfig fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa fonts-lobster
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

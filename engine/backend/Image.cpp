@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -56,9 +57,21 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
     SDL_SetError("no data");
     return false;
   }
+  if (length > static_cast<std::size_t>(INT_MAX)) {
+    SDL_SetError("picture larger than 2 GB");
+    return false;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(length));
   if (!rw) return false;
-  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+  // Our pictures are PNG or JPEG; every other decoder of SDL_image (SVG, TGA, XCF, ...) stays
+  // shut, so a damaged or foreign file meets only the two readers the game needs.
+  const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+  if (!type) {
+    SDL_RWclose(rw);
+    SDL_SetError("neither a PNG nor a JPEG picture");
+    return false;
+  }
+  SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, type);
   if (!decoded) return false;
   int w = 0, h = 0;
   std::vector<unsigned char> pixels;

@@ -17,7 +17,7 @@ class Image {
 
   // Decodes a file; false (and one log line naming the file) when it is missing or not a picture.
   bool initWithImageFile(const std::string& fullPath);
-  // Decodes an encoded picture (PNG, JPEG, ...) held in memory; false when it is not one.
+  // Decodes a PNG or JPEG picture held in memory; false for anything else.
   bool initWithImageData(const unsigned char* bytes, std::size_t length);
   bool initWithImageData(const std::vector<unsigned char>& bytes) {
     return initWithImageData(bytes.data(), bytes.size());
