@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,22 @@ bool copySurface(SDL_Surface* decoded, int& width, int& height, std::vector<unsi
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return true;
+}
+
+// libpng skips a chunk by reading as many bytes as its length claims; from memory that runs
+// short SDL hands it nothing, and it spins over up to 4 GB. So every chunk must lie inside the
+// bytes, up to IEND (a file cut before it is damaged anyway).
+bool pngChunksInside(const unsigned char* bytes, std::size_t length) {
+  std::size_t pos = 8;  // the signature
+  while (pos + 12 <= length) {
+    const std::uint32_t size = (std::uint32_t{bytes[pos]} << 24) | (std::uint32_t{bytes[pos + 1]} << 16) |
+                               (std::uint32_t{bytes[pos + 2]} << 8) | std::uint32_t{bytes[pos + 3]};
+    if (size > length - pos - 12) return false;
+    const bool end = std::memcmp(bytes + pos + 4, "IEND", 4) == 0;
+    pos += 12 + static_cast<std::size_t>(size);
+    if (end) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -69,6 +86,11 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
   if (!type) {
     SDL_RWclose(rw);
     SDL_SetError("neither a PNG nor a JPEG picture");
+    return false;
+  }
+  if (type[0] == 'P' && !pngChunksInside(bytes, length)) {
+    SDL_RWclose(rw);
+    SDL_SetError("damaged PNG: a chunk runs past the end of the file");
     return false;
   }
   SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, type);
