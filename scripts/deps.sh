@@ -13,9 +13,14 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa fonts-lobster
   xvfb xauth
+  desktop-file-utils appstream
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
+# --packaging: also what ./package.sh needs to make and check the .deb.
+if [ "${1:-}" = "--packaging" ]; then
+  PACKAGES=(dpkg-dev fakeroot file lintian)
 fi
 
 missing=()

@@ -14,6 +14,10 @@ void logError(const std::string& message);
 // bad value costs a short line.
 std::string quoteForLog(const std::string& value, std::size_t limit = 48);
 
+// Also appends every line to the file (flushed per line, so a crash keeps what led to it); an
+// empty path stops. False when the file cannot be opened: then lines go to standard error only.
+bool setLogFile(const std::string& path);
+
 // Tests capture lines instead of printing them.
 using LogSink = void (*)(bool isError, const std::string& message);
 void setLogSink(LogSink sink);  // nullptr restores standard error
