@@ -21,8 +21,11 @@
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/MapCommands.h"
+#include "apps/headless/TitleCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 
@@ -191,12 +194,15 @@ Json dumpState(long frame) {
       {"messageBoxes", messageBoxes()},
       {"eggs", MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance)},
       {"props", propCounts()}};
+  out["title"] = dumpTitle();
+  out["setting"] = dumpSetting();
   GameScene* game = runningGameScene();
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
   out["field"] = field ? dumpField(*field) : Json();
   MapSceneLayer* map = runningMap();
   out["map"] = map ? dumpMap(*map) : Json();
+  out["platform"] = dumpPlatform();
   return out;
 }
 

@@ -80,13 +80,15 @@ TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould)
   EXPECT_EQ(a[10]["dialogs"], Json::array());
   EXPECT_EQ(a[10]["map"]["dialogOpen"], false);
 
-  // Back on the shipped levels, level 1 plays (straight away while there is no detail dialog).
+  // Back on the shipped levels, level 1 opens its detail dialog, whose play starts it.
   LevelXmlParse::loadLevelFile(std::string(STARVEIL_RESOURCE_DIR) + "/level/levels.xml");
-  const std::vector<Json> b = run("press level 1\nframes 2\ndump\n");
-  ASSERT_EQ(b.size(), 3u);
+  const std::vector<Json> b = run("press level 1\ndump\npress play\nframes 2\ndump\n");
+  ASSERT_EQ(b.size(), 5u);
   ASSERT_TRUE(ok(b[0])) << b[0];
-  EXPECT_EQ(b[2]["scene"], "GameScene");
-  EXPECT_EQ(b[2]["field"]["level"], 1);
+  EXPECT_EQ(b[1]["dialogs"], Json::array({"LevelDetailDialog"}));
+  ASSERT_TRUE(ok(b[2])) << b[2];
+  EXPECT_EQ(b[4]["scene"], "GameScene");
+  EXPECT_EQ(b[4]["field"]["level"], 1);
 }
 
 }  // namespace

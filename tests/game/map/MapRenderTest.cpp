@@ -29,6 +29,7 @@ class MapRenderTest : public MapTest {
 // A fresh install: the first sign's trail at the bottom, level 1 lit with the ship above it,
 // the others grey, the two corner buttons (the bonus box is the engine's overlay, shown too).
 TEST_F(MapRenderTest, AFreshInstallMatchesTheGolden) {
+  GameTestSupport::clearStore();
   ASSERT_TRUE(openMap());
   seconds(1);
   director()->drawScene();
@@ -48,7 +49,9 @@ TEST_F(MapRenderTest, TheRatingDialogsKeepTheirTextsInsideThePanel) {
   MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
   ASSERT_TRUE(openMap());
   for (int chinese = 0; chinese < 3; ++chinese) {
-    mapScreens().isChineseUser = [chinese] { return chinese == 1; };
+    engine::HostBridge::registerStaticMethod(
+        HostClasses::kAppUtils, "isCnUser", HostClasses::kBool,
+        [chinese](const std::vector<std::string>&) { return std::string(chinese == 1 ? "true" : "false"); });
     if (chinese < 2) {
       RateAppDialog::show(map.get(), 1000);
       ASSERT_NE(RateAppDialog::sInstance, nullptr);
