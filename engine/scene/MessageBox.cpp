@@ -136,7 +136,9 @@ void buildOverlay(Scene* scene, const std::string& message, const std::string& t
   panel->addChild(menu);
 
   openBoxes().push_back(backdrop);
-  attach(backdrop, scene);
+  // Before the first scene runs (an award announced as the first scene is built), the box
+  // waits for it.
+  if (scene) attach(backdrop, scene);
   keepFollowing();
 }
 
@@ -150,9 +152,7 @@ void MessageBox::show(const std::string& message, const std::string& title) {
   records().push_back({title, message});
   Backend* backend = currentBackend();
   if (!backend || backend->isHeadless()) return;
-  Scene* scene = Director::getInstance()->getRunningScene();
-  if (!scene) return;
-  buildOverlay(scene, message, title);
+  buildOverlay(Director::getInstance()->getRunningScene(), message, title);
 }
 
 const std::vector<MessageBox::Record>& MessageBox::shown() {
@@ -165,6 +165,12 @@ void MessageBox::clearShown() {
 
 int MessageBox::openCount() {
   return static_cast<int>(openBoxes().size());
+}
+
+void MessageBox::closeAll() {
+  // A copy: closing edits the list.
+  const std::vector<RefPtr<Backdrop>> boxes = openBoxes();
+  for (const RefPtr<Backdrop>& box : boxes) closeBox(box.get());
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ class MessageBox {
   static void clearShown();
   // Boxes now on screen (drawn mode only).
   static int openCount();
+  // Closes every open box as its OK button would (tests, a fresh start).
+  static void closeAll();
 };
 
 }  // namespace engine

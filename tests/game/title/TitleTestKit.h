@@ -51,6 +51,7 @@ class TitleTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    engine::MessageBox::closeAll();
     engine::Today::clear();
     engine::Today::setLocalTimeSource(nullptr);
     gameSceneSeams() = GameSceneSeams{};
