@@ -25,7 +25,19 @@ enum class PixelFormat { RGBA8888, RGB565 };
 
 // What the window reports; the Director turns these into touches, keys and lifecycle calls.
 struct BackendEvent {
-  enum class Type { None, TouchDown, TouchMove, TouchUp, BackKey, Background, Foreground, Resize, Quit };
+  // Expose: the window was uncovered and must be painted again, even while the game is away.
+  enum class Type {
+    None,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    BackKey,
+    Background,
+    Foreground,
+    Resize,
+    Expose,
+    Quit
+  };
   Type type = Type::None;
   Vec2 windowPoint;           // pixels, origin top-left, for touches
   int width = 0, height = 0;  // for Resize
@@ -47,6 +59,14 @@ class Backend {
 
   // Maps design points to window pixels: pixel = (point - viewOrigin) * scale, y flipped.
   virtual void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) = 0;
+  // Drawing stays inside this rectangle of window pixels (origin top-left); a width or height
+  // of 0 means the whole window. The clear of beginFrame still covers the whole window.
+  virtual void setDrawArea(int x, int y, int width, int height) {
+    (void)x;
+    (void)y;
+    (void)width;
+    (void)height;
+  }
   virtual void beginFrame(Color4B clear) = 0;
   // Triangles in design points; a null texture draws untextured colour.
   virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
