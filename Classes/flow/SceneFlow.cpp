@@ -5,6 +5,23 @@
 #include "Classes/platform/NativeEntryPoints.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AppDelegate.h"
+#include "Classes/title/SettingLayer.h"
+#include "Classes/title/StartSceneLayer.h"
+#include "Classes/title/TitleSeams.h"
+
+namespace {
+
+// The title screen opens every run; the settings panel serves the game scene.
+void installTitle() {
+  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    SettingLayer::show(parent, z, listener);
+  };
+}
+
+}  // namespace
 
 void SceneFlow::install() {
   // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
@@ -16,4 +33,6 @@ void SceneFlow::install() {
   app.analyticsStartApp = MyAnalytics::startApp;
   app.analyticsPause = MyAnalytics::pause;
   app.analyticsResume = MyAnalytics::resume;
+  titleSeams() = TitleSeams{};
+  installTitle();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/panel/ShownOverlay.h"
 #include "engine/scene/LayerColor.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Touch;
 // The rewarded-video offer: a dimmed screen with a panel that says what the video earns (20 eggs,
 // or one prop), a rocking video icon and a close button. A tap on the panel starts the video; a
 // finished video converts its eggs into the prop and tells the game scene, a closed offer says so.
-class AdsVideoDialog : public engine::LayerColor {
+class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
  public:
   static constexpr int kTouchPriority = -242;
   static constexpr int kMenuPriority = -243;
@@ -42,6 +43,7 @@ class AdsVideoDialog : public engine::LayerColor {
   void adsNotRewarded();
 
   bool isWatching() const { return watching; }
+  bool isOverlayShowing() const override { return sInstance == this; }
   engine::Sprite* getVideoIcon() const { return mVideoIcon; }
   engine::Sprite* getPanel() const { return panel; }
   static const char* rewardPicture(int rewardType);

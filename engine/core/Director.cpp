@@ -13,6 +13,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
@@ -203,8 +204,15 @@ void Director::tick(float dt) {
   advance(dt);
 }
 
+void Director::setFixedDeltaTime(float dt) {
+  fixedDeltaTime_ = dt;
+  if ((dt > 0) != WallClock::isStepped()) WallClock::setStepped(dt > 0);
+}
+
 void Director::advance(float dt) {
   deltaTime_ = dt;
+  // Wall time passes while paused too.
+  WallClock::advanceFrame(dt);
   if (!paused_) {
     // Actions first, then updates and timers, as a frame's callbacks expect moved nodes.
     actionManager_->update(dt);

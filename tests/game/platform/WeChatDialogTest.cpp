@@ -64,11 +64,13 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   EXPECT_TRUE(WXWrapperNS::isSharePending());
   frames(1);
   EXPECT_EQ(eggs(), 5);
-  tap(430, 58);  // to the timeline
+  // The reward's message box now takes the touches; its handlers still work.
+  WeChatDialog::sInstance->shareTimeLine(nullptr);
   frames(1);
   EXPECT_EQ(eggs(), 10);
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
-  tap(606, 122);  // close
+  EXPECT_TRUE(WeChatDialog::sIsShowing);
+  WeChatDialog::sInstance->close(nullptr);
   EXPECT_FALSE(WeChatDialog::sIsShowing);
 }
 
