@@ -13,8 +13,8 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/WallClock.h"
 #include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 

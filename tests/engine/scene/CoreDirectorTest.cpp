@@ -12,8 +12,8 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/services/WallClock.h"
 #include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine::test {
 namespace {
