@@ -15,6 +15,7 @@
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
 #include "apps/headless/MapCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
 #include "apps/headless/TitleCommands.h"
@@ -96,6 +97,8 @@ CommandRunner::CommandRunner() : input_(clock_) {
   ButtonPress::addFinder("level", [this](const Command& c, std::string& error) {
     return levelToPress(c, input_, clock_, error);
   });
+  handlers_["video"] = [this](const Command& c) { return videoCommand(c, clock_); };
+  handlers_["offerwall"] = [this](const Command& c) { return offerWallCommand(c, clock_); };
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;

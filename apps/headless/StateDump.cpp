@@ -22,6 +22,7 @@
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/MapCommands.h"
 #include "apps/headless/TitleCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
@@ -201,6 +202,7 @@ Json dumpState(long frame) {
   out["field"] = field ? dumpField(*field) : Json();
   MapSceneLayer* map = runningMap();
   out["map"] = map ? dumpMap(*map) : Json();
+  out["platform"] = dumpPlatform();
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/HostBridge.h"
 
 namespace engine {
 
@@ -205,6 +206,7 @@ void Director::pollEvents() {
 
 void Director::tick(float dt) {
   applyPendingScene();
+  HostBridge::deliverNativeCalls();
   advance(dt);
 }
 
@@ -227,6 +229,8 @@ void Director::advance(float dt) {
 void Director::drawScene() {
   const float dt = nextDeltaTime();
   applyPendingScene();
+  // The host's answers, queued since the last frame, arrive before anything else runs.
+  HostBridge::deliverNativeCalls();
   pollEvents();
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this frame's events or callbacks swaps at the start of the next.
@@ -273,6 +277,7 @@ void Director::reset() {
   touchDispatcher_->removeAllDelegates();
   keypadDispatcher_->removeAllDelegates();
   NotificationCenter::getInstance()->purge();
+  HostBridge::dropPendingNativeCalls();
   paused_ = false;
   animating_ = true;
   quit_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace engine {
@@ -19,5 +21,12 @@ struct GoldenResult {
 // picture of the differing pixels is saved beside the test when they do not.
 GoldenResult compareWithGolden(const engine::Image& shot, const std::string& name, int tolerance = 8,
                                double minShare = 0.99);
+
+// The usual check in one line: skipped when the golden was written, else a failure naming why.
+inline void expectMatchesGolden(const engine::Image& shot, const std::string& name) {
+  const GoldenResult golden = compareWithGolden(shot, name);
+  if (golden.written) GTEST_SKIP() << "golden written: " << name;
+  EXPECT_EQ(golden.failure, "") << name;
+}
 
 }  // namespace GameTestSupport
