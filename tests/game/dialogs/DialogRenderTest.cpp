@@ -13,6 +13,7 @@
 #include "Classes/dialogs/UsePropDialog.h"
 #include "engine/services/Device.h"
 #include "game/dialogs/DialogTestKit.h"
+#include "engine/backend/Image.h"
 #include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/base/Color.h"
+
 namespace engine {
 class Image;
 }
@@ -16,6 +18,9 @@ struct GoldenResult {
   bool written = false;  // the golden was (re)written: nothing compared
   std::string failure;   // empty when the shot matches
 };
+
+// The largest difference of the two colours in any channel.
+int channelDistance(const engine::Color4B& a, const engine::Color4B& b);
 
 // Pixels may differ by `tolerance` per channel; at least `minShare` of them must match. A diff
 // picture of the differing pixels is saved beside the test when they do not.
