@@ -10,6 +10,7 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
+#include "Classes/map/RateAppDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/NativeEntryPoints.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -66,6 +67,9 @@ void SceneFlow::install() {
   installTitle();
   mapScreens() = MapScreens{};
   gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
+  // The title's rate button opens the map's rate dialog.
+  titleSeams().showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
+  titleSeams().rateDialog = seamOf<RateAppDialog>();
   // The host's way back in, and the analytics session the application starts and pauses.
   registerNativeEntryPoints();
   AppDelegate::Hooks& app = AppDelegate::hooks();
