@@ -1,14 +1,36 @@
 #include "Classes/flow/SceneFlow.h"
 
 #include "Classes/dialogs/BuyDialog.h"
-#include "Classes/dialogs/DialogPlatformSeams.h"
 #include "Classes/dialogs/GameOverDialog.h"
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
+#include "Classes/map/MapSceneLayer.h"
+#include "Classes/map/MapScreens.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/NativeEntryPoints.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/GameSceneSeams.h"
+#include "Classes/shell/AppDelegate.h"
+#include "Classes/title/SettingLayer.h"
+#include "Classes/title/StartSceneLayer.h"
+#include "Classes/title/TitleSeams.h"
+
+namespace {
+
+// The title screen opens every run; the settings panel serves the game scene.
+void installTitle() {
+  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    SettingLayer::show(parent, z, listener);
+  };
+}
+
+}  // namespace
 
 namespace {
 
@@ -32,14 +54,37 @@ void installDialogs(GameSceneSeams& s) {
     UsePropDialog::show(parent, z, type, listener);
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
+
+  // The map's hooks for the level's dialogs.
+  MapScreens& map = mapScreens();
+  map.levelDetail = seamOf<LevelDetailDialog>();
+  map.buy = seamOf<BuyDialog>();
+  map.share = seamOf<WeChatDialog>();
+  map.showLevelDetail = [](engine::Node* parent, int z, bool fromMap, OnClickListener* listener) {
+    LevelDetailDialog::show(parent, z, fromMap, listener);
+  };
 }
 
 }  // namespace
 
-void SceneFlow::install() {
-  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+void SceneFlow::uninstall() {
   gameSceneSeams() = GameSceneSeams{};
   fieldSeams() = FieldSeams{};
-  dialogPlatformSeams() = DialogPlatformSeams{};
+  titleSeams() = TitleSeams{};
+  mapScreens() = MapScreens{};
+  AppDelegate::hooks() = AppDelegate::Hooks{};
+}
+
+void SceneFlow::install() {
+  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+  uninstall();
+  installTitle();
+  gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
   installDialogs(gameSceneSeams());
+  // The host's way back in, and the analytics session the application starts and pauses.
+  registerNativeEntryPoints();
+  AppDelegate::Hooks& app = AppDelegate::hooks();
+  app.analyticsStartApp = MyAnalytics::startApp;
+  app.analyticsPause = MyAnalytics::pause;
+  app.analyticsResume = MyAnalytics::resume;
 }

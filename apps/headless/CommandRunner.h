@@ -30,7 +30,8 @@ class CommandRunner {
 
   // The answer to one command line (comments and blank lines are the reader's business).
   Json run(const std::string& line);
-  bool quitRequested() const { return quit_; }
+  // `quit`, or the game itself ended (the back key on the title).
+  bool quitRequested() const;
   const GameClock& clock() const { return clock_; }
 
   // How long `settle` waits when no limit is given; the longest any command may run.
