@@ -1,7 +1,6 @@
 #include "Classes/flow/SceneFlow.h"
 
 #include "Classes/dialogs/BuyDialog.h"
-#include "Classes/dialogs/DialogPlatformSeams.h"
 #include "Classes/dialogs/GameOverDialog.h"
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
@@ -13,6 +12,7 @@
 #include "Classes/map/RateAppDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/NativeEntryPoints.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/title/SettingLayer.h"
@@ -55,27 +55,40 @@ void installDialogs(GameSceneSeams& s) {
     UsePropDialog::show(parent, z, type, listener);
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
+
+  // The map's hooks for the level's dialogs.
+  MapScreens& map = mapScreens();
+  map.levelDetail = seamOf<LevelDetailDialog>();
+  map.buy = seamOf<BuyDialog>();
+  map.share = seamOf<WeChatDialog>();
+  map.showLevelDetail = [](engine::Node* parent, int z, bool fromMap, OnClickListener* listener) {
+    LevelDetailDialog::show(parent, z, fromMap, listener);
+  };
 }
 
 }  // namespace
 
-void SceneFlow::install() {
-  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+void SceneFlow::uninstall() {
   gameSceneSeams() = GameSceneSeams{};
   fieldSeams() = FieldSeams{};
   titleSeams() = TitleSeams{};
-  installTitle();
   mapScreens() = MapScreens{};
+  AppDelegate::hooks() = AppDelegate::Hooks{};
+}
+
+void SceneFlow::install() {
+  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+  uninstall();
+  installTitle();
   gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
   // The title's rate button opens the map's rate dialog.
   titleSeams().showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
   titleSeams().rateDialog = seamOf<RateAppDialog>();
+  installDialogs(gameSceneSeams());
   // The host's way back in, and the analytics session the application starts and pauses.
   registerNativeEntryPoints();
   AppDelegate::Hooks& app = AppDelegate::hooks();
   app.analyticsStartApp = MyAnalytics::startApp;
   app.analyticsPause = MyAnalytics::pause;
   app.analyticsResume = MyAnalytics::resume;
-  dialogPlatformSeams() = DialogPlatformSeams{};
-  installDialogs(gameSceneSeams());
 }
