@@ -9,6 +9,9 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/platform/AdsVideoDialog.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/LevelResultRecorder.h"
@@ -26,7 +29,6 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -47,16 +49,9 @@ GameSceneSeams& seams() {
   return gameSceneSeams();
 }
 
-std::string levelLine(int level) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, Texts::kLevelTitle.str(), level);
-  return buf;
-}
-
-// Stand-ins while the pass level and out-of-chains dialogs do not exist: the result in a message
-// box, over the next level (won) or the same level again (lost), so the player can go on.
-void announceAndOpenLevel(const std::string& title, const std::string& message, int nextLevel) {
-  engine::MessageBox::show(message, title);
+// Stand-in while the pass level and out-of-chains dialogs are not installed (bare tests): the
+// next level (won) or the same level again (lost), so the player can go on.
+void openLevelInstead(int nextLevel) {
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, nextLevel);
   engine::Director::getInstance()->replaceScene(GameScene::scene());
 }
@@ -156,6 +151,8 @@ bool GameScene::addField(const engine::Size& visible) {
   field = BallsContainer::create();
   if (!field) return false;
   field->setBallsContainerListener(this);
+  // The field switches the touch of these and of nothing else on the scene (never a dialog's).
+  field->setGamePieceTags({kTagPropBar, kTagScoreBar, kTagSettingsMenu});
   const float bottom = propBar->getContentSize().height;
   const float content = field->getContentSize().height;
   field->setPosition(visible.width / 2, bottom + content / 2 + (visible.height - kDesignHeight) / 2);
@@ -178,6 +175,7 @@ bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visibl
       engine::MenuItemImage::create("gamescene_setting.png", "gamescene_setting_big.png",
                                     [this](engine::Ref* sender) { showSetting(sender); });
   if (!button) return false;
+  button->setSelectorName("showSetting");
   button->setAnchorPoint(Vec2(1, 0));
   button->setPosition(origin.x + visible.width, origin.y);
   button->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -308,25 +306,28 @@ void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
   if (field) field->pause();
   LevelResultRecorder::recordWin(levelNum, score, stars);
   LevelResultRecorder::addRewardEggs(eggsEarned);
-  if (seams().gameBonus) seams().gameBonus(eggsEarned);
+  MyAnalytics::gamebonus(eggsEarned);
   if (!seams().passLevel.showing()) {
     if (seams().showPassLevel) {
       seams().showPassLevel(this, kZPassLevel);
     } else {
-      const int next = LevelXmlParse::getLevel(levelNum + 1) ? levelNum + 1 : levelNum;
-      announceAndOpenLevel(Texts::kCongratulations.str(),
-                           levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score) +
-                               "\n" + Texts::kRewards.str() + " " + std::to_string(eggsEarned),
-                           next);
+      openLevelInstead(LevelXmlParse::getLevel(levelNum + 1) ? levelNum + 1 : levelNum);
     }
   }
   removeLayers();
 }
 
 void GameScene::onLevelLost() {
-  if (seams().video.showing()) return;
-  if (seams().showVideo) seams().showVideo(this, kZVideo, kRewardTypeContinue);
-  if (seams().video.showing()) {
+  // A prop offer still open when the level ends goes quietly (its outcome would arm a prop on a
+  // finished level); the loss then takes its normal path.
+  if (pendingVideoPropType != 0) {
+    removeVideoObservers();
+    pendingVideoPropType = 0;
+    AdsVideoDialog::hide();
+  }
+  if (AdsVideoDialog::sIsShowing) return;
+  AdsVideoDialog::show(this, kZVideo, kRewardTypeContinue);
+  if (AdsVideoDialog::sIsShowing) {
     observeVideoOutcome(true);
   } else {
     openOutOfChains();
@@ -339,10 +340,7 @@ void GameScene::openOutOfChains() {
     seams().showOutOfChains(this, kZPropDialogs);
     return;
   }
-  const int score = field ? field->getScore() : 0;
-  announceAndOpenLevel(Texts::kYouFailed.str(),
-                       levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score),
-                       levelNum);
+  openLevelInstead(levelNum);
 }
 
 // ---- rewarded video ----
@@ -382,16 +380,19 @@ bool GameScene::isShowAdsVideo(int propType) {
   const int eggs =
       MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
   if (eggs >= kPropPrice) return false;
-  if (seams().video.showing()) return false;
-  if (seams().showVideo) seams().showVideo(this, kZVideo, propType);
-  if (!seams().video.showing()) return false;
+  if (AdsVideoDialog::sIsShowing) return false;
+  AdsVideoDialog::show(this, kZVideo, propType);
+  if (!AdsVideoDialog::sIsShowing) return false;
   pendingVideoPropType = propType;
   observeVideoOutcome(false);
+  // The level may not end behind the offer: its clock stands still until the player decides.
+  stopFieldClock();
   return true;
 }
 
 void GameScene::onVideoWatchedForProp() {
   removeVideoObservers();
+  scheduleFieldClock();
   engine::NotificationCenter::getInstance()->postNotification(PropAndTargetBar::kPropUseNotification);
   if (pendingVideoPropType != 0 && !fieldSeams().useProp.showing()) armProp(pendingVideoPropType);
   pendingVideoPropType = 0;
@@ -399,6 +400,7 @@ void GameScene::onVideoWatchedForProp() {
 
 void GameScene::onVideoDeclinedForProp() {
   removeVideoObservers();
+  scheduleFieldClock();
   openBuy(pendingVideoPropType);
 }
 
@@ -549,13 +551,13 @@ void GameScene::keyBackClicked() {
   }
   if (s.levelDetail.showing()) {
     s.levelDetail.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }
   if (s.passLevel.showing()) {
     s.passLevel.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }

@@ -11,6 +11,7 @@
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/shell/AppDelegate.h"
+#include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "apps/headless/BotRunner.h"
 #include "apps/headless/HeadlessDriver.h"
@@ -81,13 +82,14 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   applyGameOptions(options.game);
 
-  const std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
-  if (root.empty()) return fail(1, "no resources folder found (build the game first)");
-  engine::FileUtils::getInstance()->setResourceRoot(root);
+  const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
+  if (resources.root.empty()) return fail(1, resources.failureMessage());
+  engine::FileUtils::getInstance()->setResourceRoot(resources.root);
 
   engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
   engine::Director* director = engine::Director::getInstance();
   SceneFlow::install();
+  installDesktopHost(options.game, false);
   // A script starts on an empty scene; its `launch` opens the title screen as the window does.
   AppDelegate::hooks().createFirstScene = nullptr;
   AppDelegate app;
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     code = runDriver(options);
   }
   director->reset();
+  uninstallDesktopHost();
   // Whatever launch made and no frame drained yet goes now, before the backend it may name.
   engine::AutoreleasePool::instance().clear();
   engine::setBackend(nullptr);

@@ -9,6 +9,8 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/CommandLine.h"
+#include "apps/common/GameLog.h"
+#include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
@@ -25,17 +27,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.showHelp) {
-    std::printf("Usage: starveil [options]\n%s", gameOptionsUsage());
+    std::printf("Usage: starveil [options]\n%s\n%s", gameOptionsUsage(),
+                resourceSearchOrderText(argc > 0 ? argv[0] : nullptr).c_str());
     return 0;
   }
   applyGameOptions(options);
+  openGameLog();
 
-  std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
-  if (root.empty()) {
-    std::fprintf(stderr, "starveil: no resources folder found (build the game with ./play.sh)\n");
+  const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
+  if (resources.root.empty()) {
+    std::fprintf(stderr, "starveil: %s\n", resources.failureMessage().c_str());
     return 1;
   }
-  engine::FileUtils::getInstance()->setResourceRoot(root);
+  engine::FileUtils::getInstance()->setResourceRoot(resources.root);
   const int level = options.level;
   if (level > 0 && !LevelXmlParse::getLevel(level)) {
     std::fprintf(stderr, "starveil: no level %d in the level file\n", level);
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
 
   SceneFlow::install();
+  installDesktopHost(options, true);
   // The title screen comes first; --level opens a level directly (developers, tests), stored
   // as the current level first, as the map's level button would.
   if (level > 0) {
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
   app.applicationDidFinishLaunching();
   director->runMainLoop();
   director->reset();
+  uninstallDesktopHost();
   engine::AudioEngine::end();
   engine::setBackend(nullptr);
   // Everything the player owns is in the one file once the game has stopped.

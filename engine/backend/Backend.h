@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/KeyCode.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct BackendEvent {
     TouchMove,
     TouchUp,
     BackKey,
+    Key,
+    Wheel,
     Background,
     Foreground,
     Resize,
@@ -39,8 +42,10 @@ struct BackendEvent {
     Quit
   };
   Type type = Type::None;
-  Vec2 windowPoint;           // pixels, origin top-left, for touches
-  int width = 0, height = 0;  // for Resize
+  Vec2 windowPoint;             // pixels, origin top-left, for touches
+  int width = 0, height = 0;    // for Resize
+  KeyCode key = KeyCode::None;  // for Key
+  float wheelY = 0;             // for Wheel: notches, positive away from the player (up)
 };
 
 // The drawing and input surface under the Director. The SDL backend draws in a window; the null

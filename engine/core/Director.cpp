@@ -13,6 +13,8 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
@@ -202,6 +204,12 @@ void Director::pollEvents() {
       case BackendEvent::Type::BackKey:
         keypadDispatcher_->dispatchBackClicked();
         break;
+      case BackendEvent::Type::Key:
+        keypadDispatcher_->dispatchKeyPressed(event.key);
+        break;
+      case BackendEvent::Type::Wheel:
+        keypadDispatcher_->dispatchMouseWheel(event.wheelY);
+        break;
       case BackendEvent::Type::Background:
         // A finger cannot stay down while the game is away: its claimer hears a cancel now
         // rather than a stray end (or nothing) after the return.
@@ -231,11 +239,19 @@ void Director::pollEvents() {
 
 void Director::tick(float dt) {
   applyPendingScene();
+  HostBridge::deliverNativeCalls();
   advance(dt);
+}
+
+void Director::setFixedDeltaTime(float dt) {
+  fixedDeltaTime_ = dt;
+  if ((dt > 0) != WallClock::isStepped()) WallClock::setStepped(dt > 0);
 }
 
 void Director::advance(float dt) {
   deltaTime_ = dt;
+  // Wall time passes while paused too.
+  WallClock::advanceFrame(dt);
   if (!paused_) {
     // Actions first, then updates and timers, as a frame's callbacks expect moved nodes.
     actionManager_->update(dt);
@@ -246,6 +262,8 @@ void Director::advance(float dt) {
 void Director::drawScene() {
   const float dt = nextDeltaTime();
   applyPendingScene();
+  // The host's answers, queued since the last frame, arrive before anything else runs.
+  HostBridge::deliverNativeCalls();
   pollEvents();
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this frame's events or callbacks swaps at the start of the next.
@@ -300,6 +318,7 @@ void Director::reset() {
   touchDispatcher_->removeAllDelegates();
   keypadDispatcher_->removeAllDelegates();
   NotificationCenter::getInstance()->purge();
+  HostBridge::dropPendingNativeCalls();
   paused_ = false;
   animating_ = true;
   quit_ = false;

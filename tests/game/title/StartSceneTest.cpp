@@ -1,3 +1,4 @@
+#include "Classes/platform/HostClasses.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/title/DailyAward.h"
 #include "Classes/title/MapLoaddingScene.h"
@@ -77,7 +78,7 @@ TEST_F(TitleTest, NoLocalDateMeansNoAward) {
 
 TEST_F(TitleTest, TheAwardReportsToAnalyticsOnce) {
   int bonuses = 0;
-  titleSeams().dailyBonus = [&bonuses] { ++bonuses; };
+  countHostCalls(HostClasses::kAnalyticsKit, "bonus", HostClasses::kBonus, bonuses);
   engine::Today::set("20270301");
   launch();
   launch();
@@ -146,7 +147,7 @@ TEST_F(TitleTest, TheBackKeyClosesTheHelpFirstAndThenQuits) {
   };
   gameSceneSeams().guide = {[&guideUp] { return guideUp; }, [&guideUp] { guideUp = false; }};
   int ended = 0;
-  titleSeams().analyticsEnd = [&ended] { ++ended; };
+  countHostCalls(HostClasses::kAnalyticsKit, "end", HostClasses::kVoid, ended);
   StartSceneLayer* title = launch();
   ASSERT_TRUE(title);
   title->help(nullptr);
@@ -174,7 +175,7 @@ TEST_F(TitleTest, RateOpensTheDialogUntilThePlayerWentToRate) {
     dialogUp = true;
   };
   titleSeams().rateDialog.isShowing = [&dialogUp] { return dialogUp; };
-  titleSeams().rateApp = [&storePages] { ++storePages; };
+  countHostCalls(HostClasses::kAppUtils, "rateApp", HostClasses::kVoid, storePages);
   StartSceneLayer* title = launch();
   ASSERT_TRUE(title);
   title->rate(nullptr);

@@ -22,6 +22,7 @@
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/HostBridge.h"
 #include "engine/services/Today.h"
 #include "game/support/GameTestSupport.h"
 
@@ -52,7 +53,8 @@ class TitleTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    engine::MessageBox::closeAll();
+    engine::HostBridge::unregisterAll();
+    engine::MessageBox::clearShown();
     engine::Today::clear();
     engine::Today::setLocalTimeSource(nullptr);
     gameSceneSeams() = GameSceneSeams{};
@@ -97,6 +99,14 @@ class TitleTest : public ::testing::Test {
   static engine::Vec2 centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  }
+  // Counts the game's calls of one host method (class path, method, signature) from now on.
+  static void countHostCalls(const char* classPath, const char* method, const char* signature, int& count) {
+    engine::HostBridge::registerStaticMethod(classPath, method, signature,
+                                             [&count](const std::vector<std::string>&) {
+                                               ++count;
+                                               return std::string();
+                                             });
   }
   static int eggs() {
     return MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
