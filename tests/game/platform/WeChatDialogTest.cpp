@@ -5,6 +5,7 @@
 #include "Classes/platform/WXWrapperNS.h"
 #include "Classes/platform/WeChatDialog.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/scene/MessageBox.h"
 #include "game/platform/PlatformSceneKit.h"
 
 namespace platformtest {
@@ -64,10 +65,14 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   EXPECT_TRUE(WXWrapperNS::isSharePending());
   frames(1);
   EXPECT_EQ(eggs(), 5);
+  // The reward's box takes every touch until its OK, as the player presses it.
+  ASSERT_EQ(engine::MessageBox::openCount(), 1);
+  engine::MessageBox::closeAll();
   tap(430, 58);  // to the timeline
   frames(1);
   EXPECT_EQ(eggs(), 10);
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
+  engine::MessageBox::closeAll();
   tap(606, 122);  // close
   EXPECT_FALSE(WeChatDialog::sIsShowing);
 }
