@@ -135,6 +135,7 @@ void StartSceneLayer::setMusic(engine::Ref*) {
 
 void StartSceneLayer::facebook(engine::Ref*) {
   AudioManager::playMenuEffect();
+  // The title shares the game itself: always the introduction text on WeChat.
   MySocialManager* social = MySocialManager::shareMySocialManager();
   if (MySocialManager::isChineseUser()) {
     social->postMessageOnWeChat(true, true);

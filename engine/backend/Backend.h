@@ -26,7 +26,6 @@ enum class PixelFormat { RGBA8888, RGB565 };
 
 // What the window reports; the Director turns these into touches, keys and lifecycle calls.
 struct BackendEvent {
-  // Expose: the window was uncovered and must be painted again, even while the game is away.
   enum class Type {
     None,
     TouchDown,
@@ -38,7 +37,7 @@ struct BackendEvent {
     Background,
     Foreground,
     Resize,
-    Expose,
+    Expose,  // the window was uncovered and must be painted again, even while the game is away
     Quit
   };
   Type type = Type::None;

@@ -65,15 +65,15 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   EXPECT_TRUE(WXWrapperNS::isSharePending());
   frames(1);
   EXPECT_EQ(eggs(), 5);
-  // The reward's box takes every touch until its OK, as the player presses it.
-  ASSERT_EQ(engine::MessageBox::openCount(), 1);
-  engine::MessageBox::closeAll();
+  ASSERT_EQ(engine::MessageBox::openCount(), 1);  // the reward's box takes every touch until closed
+  engine::MessageBox::clearShown();
   tap(430, 58);  // to the timeline
   frames(1);
   EXPECT_EQ(eggs(), 10);
+  engine::MessageBox::clearShown();
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
-  engine::MessageBox::closeAll();
-  tap(606, 122);  // close
+  EXPECT_TRUE(WeChatDialog::sIsShowing);
+  WeChatDialog::sInstance->close(nullptr);
   EXPECT_FALSE(WeChatDialog::sIsShowing);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -74,6 +75,14 @@ class TitleTest : public ::testing::Test {
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
   static void frame() { director()->tick(1.0f / 60); }
+  // Counts the game's calls of one host method (the platform's store page, analytics).
+  static void countHostCalls(const char* classPath, const char* method, const char* signature, int& calls) {
+    engine::HostBridge::registerStaticMethod(classPath, method, signature,
+                                             [&calls](const std::vector<std::string>&) {
+                                               ++calls;
+                                               return std::string();
+                                             });
+  }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -99,14 +108,6 @@ class TitleTest : public ::testing::Test {
   static engine::Vec2 centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  }
-  // Counts the game's calls of one host method (class path, method, signature) from now on.
-  static void countHostCalls(const char* classPath, const char* method, const char* signature, int& count) {
-    engine::HostBridge::registerStaticMethod(classPath, method, signature,
-                                             [&count](const std::vector<std::string>&) {
-                                               ++count;
-                                               return std::string();
-                                             });
   }
   static int eggs() {
     return MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
