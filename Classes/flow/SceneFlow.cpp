@@ -18,17 +18,29 @@
 #include "Classes/title/SettingLayer.h"
 #include "Classes/title/StartSceneLayer.h"
 #include "Classes/title/TitleSeams.h"
+#include "engine/services/Today.h"
 
 namespace {
 
-// The title screen opens every run; the settings panel serves the game scene.
+// The title screen opens every run; the settings panel serves the game scene and the map; the
+// title's rate button opens the map's rate dialog; the map reads the driver's "today".
 void installTitle() {
   AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
     SettingLayer::show(parent, z, listener);
   };
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = setting;
+  game.showSetting = showSetting;
+  MapScreens& map = mapScreens();
+  map.setting = setting;
+  map.showSetting = showSetting;
+  map.createStartScene = [] { return StartSceneLayer::createScene(); };
+  map.today = [] { return engine::Today::text(); };
+  TitleSeams& title = titleSeams();
+  title.rateDialog = {[] { return RateAppDialog::sIsShowing; }, [] { RateAppDialog::hide(); }};
+  title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
 }
 
 }  // namespace
