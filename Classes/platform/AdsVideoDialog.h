@@ -15,6 +15,7 @@ class Touch;
 // finished video converts its eggs into the prop and tells the game scene, a closed offer says so.
 class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
  public:
+  bool isOverlayShowing() const override { return sIsShowing && sInstance == this; }
   static constexpr int kTouchPriority = -242;
   static constexpr int kMenuPriority = -243;
   static constexpr int kVideoEggs = 20;
@@ -43,7 +44,6 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
   void adsNotRewarded();
 
   bool isWatching() const { return watching; }
-  bool isOverlayShowing() const override { return sInstance == this; }
   engine::Sprite* getVideoIcon() const { return mVideoIcon; }
   engine::Sprite* getPanel() const { return panel; }
   static const char* rewardPicture(int rewardType);

@@ -281,6 +281,9 @@ void GameScene::onUpdateCollectGoods(int mascots, int gems, int plants, const Ve
 
 void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, int iceLeft, int score,
                                   int eggsEarned) {
+  // A buy dialog opened from a prop button must not sit, dead, over the result (and keep play
+  // on from opening another).
+  if (seams().buy.showing()) seams().buy.close();
   const int stars = scoreBar ? scoreBar->updateProBarPro(progressRatio(score)) : 0;
   MyCCUserDefault::CurrentLevelData result;
   result.levelNum = levelNum;
@@ -520,6 +523,8 @@ void GameScene::onBack() {
     openMap();
     return;
   }
+  // An armed prop's strip must not stay over the game over dialog.
+  if (fieldSeams().useProp.showing()) fieldSeams().useProp.close();
   removeLayers();
   if (seams().gameOver.showing()) return;
   if (seams().showGameOver) {

@@ -5,6 +5,7 @@
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "apps/headless/ButtonPress.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/DialogCommands.h"
@@ -13,10 +14,12 @@
 #include "apps/headless/GameSceneCommands.h"
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
+#include "apps/headless/MapCommands.h"
 #include "apps/headless/PlatformCommands.h"
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
 #include "apps/headless/TitleCommands.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
 namespace headless {
@@ -89,6 +92,11 @@ CommandRunner::CommandRunner() : input_(clock_) {
   handlers_["launch"] = [this](const Command& c) { return launchCommand(c, clock_); };
   handlers_["date"] = [](const Command& c) { return dateCommand(c); };
   handlers_["prop"] = [](const Command& c) { return propCommand(c); };
+  handlers_["map"] = [this](const Command& c) { return openMapCommand(c, clock_); };
+  handlers_["scroll"] = [this](const Command& c) { return scrollCommand(c, input_, clock_); };
+  ButtonPress::addFinder("level", [this](const Command& c, std::string& error) {
+    return levelToPress(c, input_, clock_, error);
+  });
   handlers_["video"] = [this](const Command& c) { return videoCommand(c, clock_); };
   handlers_["offerwall"] = [this](const Command& c) { return offerWallCommand(c, clock_); };
   handlers_["quit"] = [this](const Command& c) {
@@ -117,7 +125,8 @@ Json CommandRunner::run(const std::string& line) {
 Json CommandRunner::dispatch(const Command& c) {
   if (c.name().empty()) throw CommandError("empty command");
   auto it = handlers_.find(c.name());
-  if (it == handlers_.end()) throw CommandError("unknown command '" + c.name() + "' (see --help)");
+  if (it == handlers_.end())
+    throw CommandError("unknown command " + engine::quoteForLog(c.name()) + " (see --help)");
   return it->second(c);
 }
 

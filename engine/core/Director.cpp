@@ -175,6 +175,12 @@ void Director::pollEvents() {
       case BackendEvent::Type::BackKey:
         keypadDispatcher_->dispatchBackClicked();
         break;
+      case BackendEvent::Type::Key:
+        keypadDispatcher_->dispatchKeyPressed(event.key);
+        break;
+      case BackendEvent::Type::Wheel:
+        keypadDispatcher_->dispatchMouseWheel(event.wheelY);
+        break;
       case BackendEvent::Type::Background:
         // A finger cannot stay down while the game is away: its claimer hears a cancel now
         // rather than a stray end (or nothing) after the return.

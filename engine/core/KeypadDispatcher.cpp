@@ -47,8 +47,21 @@ std::size_t KeypadDispatcher::delegateCount() const {
 }
 
 void KeypadDispatcher::dispatchBackClicked() {
+  dispatch([](KeypadDelegate& d) { d.keyBackClicked(); });
+}
+
+void KeypadDispatcher::dispatchKeyPressed(KeyCode key) {
+  dispatch([key](KeypadDelegate& d) { d.keyPressed(key); });
+}
+
+void KeypadDispatcher::dispatchMouseWheel(float notches) {
+  dispatch([notches](KeypadDelegate& d) { d.mouseWheelScrolled(notches); });
+}
+
+void KeypadDispatcher::dispatch(const std::function<void(KeypadDelegate&)>& call) {
+  // An overlay that captures the keys (the demo video) hears them alone.
   if (capture_) {
-    capture_->keyBackClicked();
+    call(*capture_);
     return;
   }
   ++dispatchDepth_;
@@ -56,7 +69,7 @@ void KeypadDispatcher::dispatchBackClicked() {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].removed) continue;
-    entries_[i].delegate->keyBackClicked();
+    call(*entries_[i].delegate);
   }
   if (--dispatchDepth_ == 0) compact();
 }

@@ -40,11 +40,12 @@ class HeadlessDialogCommandsTest : public headless_test::LaunchedGameTest {
 TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVisibleOnes) {
   MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, 1, 7);
   MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, 2, 3);
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, 4, 0);
   const std::vector<Json> a =
       run("level 1\n"
           "press nothing\n"
-          "press useMagicFinger\n"  // a layout's button
           "press showSetting\n"     // a button built in code
+          "press useMagicFinger\n"  // a layout's button
           "message ok\n"
           "message maybe\n"
           "dump\n");
@@ -56,9 +57,9 @@ TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVi
     EXPECT_NE(error(a[1]).find(name), std::string::npos) << name << " in " << a[1];
   }
   ASSERT_TRUE(ok(a[2])) << a[2];
-  EXPECT_EQ(a[2]["pressed"], "useMagicFinger");
-  EXPECT_GE(a[2]["frames"].get<int>(), 2);  // down, then up a frame later
   ASSERT_TRUE(ok(a[3])) << a[3];
+  EXPECT_EQ(a[3]["pressed"], "useMagicFinger");
+  EXPECT_GE(a[3]["frames"].get<int>(), 2);  // down, then up a frame later
   EXPECT_NE(error(a[4]).find("no message box"), std::string::npos);
   EXPECT_NE(error(a[5]).find("usage: message ok"), std::string::npos);
   const Json& dump = a[6];
@@ -67,7 +68,8 @@ TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVi
   EXPECT_EQ(dump["eggs"], 7);
   EXPECT_EQ(dump["props"]["magicFinger"], 3);
   EXPECT_EQ(dump["props"]["moreChains"], 0);
-  EXPECT_EQ(dump["field"]["usePropType"], 2);  // the pressed prop is armed
+  EXPECT_EQ(dump["field"]["usePropType"], 2);  // the pressed prop is armed, its strip up
+  EXPECT_EQ(dump["dialogs"], Json::array({"UsePropDialog"}));
 }
 
 TEST_F(HeadlessDialogCommandsTest, MessageOkPressesTheTopBoxAndBotPlaysTheRunningLevelOut) {

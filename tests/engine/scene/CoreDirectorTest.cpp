@@ -161,6 +161,10 @@ class InputLayer : public Layer {
   void onTouchEnded(Touch* t) override { log_->push_back("ended " + point(t->getLocation())); }
   void onTouchCancelled(Touch*) override { log_->push_back("cancelled"); }
   void keyBackClicked() override { log_->push_back("back"); }
+  void keyPressed(KeyCode key) override { log_->push_back("key " + std::to_string(static_cast<int>(key))); }
+  void mouseWheelScrolled(float notches) override {
+    log_->push_back("wheel " + std::to_string(static_cast<int>(notches)));
+  }
 
  private:
   static std::string point(const Vec2& p) {
@@ -184,12 +188,21 @@ TEST_F(CoreDirectorTest, BackendEventsReachTouchKeypadAndLifecycle) {
   backend->push(BackendEvent::Type::TouchMove, Vec2(20, 460));
   backend->push(BackendEvent::Type::TouchUp, Vec2(30, 0));
   backend->push(BackendEvent::Type::BackKey);
+  BackendEvent key;
+  key.type = BackendEvent::Type::Key;
+  key.key = KeyCode::End;
+  backend->events.push_back(key);
+  BackendEvent wheel;
+  wheel.type = BackendEvent::Type::Wheel;
+  wheel.wheelY = -2;
+  backend->events.push_back(wheel);
   backend->push(BackendEvent::Type::Background);
   backend->push(BackendEvent::Type::Foreground);
   backend->push(BackendEvent::Type::Quit);
   director().drawScene();
-  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back", "background",
-                                           "foreground"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back",
+                                           "key " + std::to_string(static_cast<int>(KeyCode::End)),
+                                           "wheel -2", "background", "foreground"}));
   EXPECT_TRUE(director().shouldQuit());
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/platform/WXWrapperNS.h"
 #include "Classes/platform/WeChatDialog.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/scene/MessageBox.h"
 #include "game/platform/PlatformSceneKit.h"
 
 namespace platformtest {
@@ -64,13 +65,14 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   EXPECT_TRUE(WXWrapperNS::isSharePending());
   frames(1);
   EXPECT_EQ(eggs(), 5);
-  // The reward's message box now takes the touches; its handlers still work.
-  WeChatDialog::sInstance->shareTimeLine(nullptr);
+  ASSERT_EQ(engine::MessageBox::openCount(), 1);  // the reward's box takes every touch until closed
+  engine::MessageBox::clearShown();
+  tap(430, 58);  // to the timeline
   frames(1);
   EXPECT_EQ(eggs(), 10);
+  engine::MessageBox::clearShown();
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
-  EXPECT_TRUE(WeChatDialog::sIsShowing);
-  WeChatDialog::sInstance->close(nullptr);
+  tap(606, 122);  // close
   EXPECT_FALSE(WeChatDialog::sIsShowing);
 }
 

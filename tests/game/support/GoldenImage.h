@@ -2,52 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "engine/backend/Image.h"
+#include "engine/base/Color.h"
 
-namespace GameTestSupport {
-
-inline int channelDistance(const engine::Color4B& a, const engine::Color4B& b) {
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+namespace engine {
+class Image;
 }
 
-// Compares a screenshot with tests/data/golden/NAME.png: at least 99 % of the pixels within 8 of
-// it on every channel (fonts and scaling may move a few). With STARVEIL_UPDATE_GOLDEN=1 the
-// golden is rewritten instead (look at it before committing). A failure leaves NAME.diff.png
-// in the working folder.
+// Golden screenshots: a shot compared pixel by pixel with tests/data/golden/<name>.png, or
+// written there when STARVEIL_UPDATE_GOLDEN=1 (look at it before committing).
+namespace GameTestSupport {
+
+struct GoldenResult {
+  bool written = false;  // the golden was (re)written: nothing compared
+  std::string failure;   // empty when the shot matches
+};
+
+// The largest difference of the two colours in any channel.
+int channelDistance(const engine::Color4B& a, const engine::Color4B& b);
+
+// Pixels may differ by `tolerance` per channel; at least `minShare` of them must match. A diff
+// picture of the differing pixels is saved beside the test when they do not.
+GoldenResult compareWithGolden(const engine::Image& shot, const std::string& name, int tolerance = 8,
+                               double minShare = 0.99);
+
+// The usual check in one line: skipped when the golden was written, else a failure naming why.
 inline void expectMatchesGolden(const engine::Image& shot, const std::string& name) {
-  constexpr int kTolerance = 8;
-  constexpr double kMinMatchingShare = 0.99;
-  const std::string golden = std::string(STARVEIL_TEST_DATA_DIR) + "/golden/" + name + ".png";
-  const char* update = std::getenv("STARVEIL_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-    ASSERT_TRUE(shot.savePng(golden));
-    GTEST_SKIP() << "golden written to " << golden;
-  }
-  engine::Image expected;
-  ASSERT_TRUE(expected.initWithImageFile(golden)) << "no golden; make one with STARVEIL_UPDATE_GOLDEN=1";
-  ASSERT_EQ(expected.width(), shot.width());
-  ASSERT_EQ(expected.height(), shot.height());
-  int outside = 0;
-  engine::Image diff;
-  diff.initWithColor(shot.width(), shot.height(), engine::Color4B(0, 0, 0, 255));
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) {
-      if (channelDistance(shot.pixelAt(x, y), expected.pixelAt(x, y)) <= kTolerance) continue;
-      ++outside;
-      diff.setPixel(x, y, engine::Color4B(255, 0, 0, 255));
-    }
-  const double share = 1.0 - static_cast<double>(outside) / (shot.width() * shot.height());
-  if (share < kMinMatchingShare) {
-    const std::string diffPath = (std::filesystem::current_path() / (name + ".diff.png")).string();
-    diff.savePng(diffPath);
-    ADD_FAILURE() << outside << " pixels differ by more than " << kTolerance << "; diff: " << diffPath;
-  }
+  const GoldenResult golden = compareWithGolden(shot, name);
+  if (golden.written) GTEST_SKIP() << "golden written: " << name;
+  EXPECT_EQ(golden.failure, "") << name;
 }
 
 }  // namespace GameTestSupport
