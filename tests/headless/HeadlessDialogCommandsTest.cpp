@@ -44,12 +44,14 @@ TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVi
   const std::vector<Json> a =
       run("level 1\n"
           "press nothing\n"
-          "press showSetting\n"     // a button built in code
+          "press showSetting\n"     // a button built in code: the settings panel opens
+          "key back\n"              // and closes again
+          "frames 30\n"
           "press useMagicFinger\n"  // a layout's button
           "message ok\n"
           "message maybe\n"
           "dump\n");
-  ASSERT_EQ(a.size(), 7u);
+  ASSERT_EQ(a.size(), 9u);
   ASSERT_TRUE(ok(a[0])) << a[0];
   EXPECT_FALSE(ok(a[1]));
   for (const char* name :
@@ -57,12 +59,12 @@ TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVi
     EXPECT_NE(error(a[1]).find(name), std::string::npos) << name << " in " << a[1];
   }
   ASSERT_TRUE(ok(a[2])) << a[2];
-  ASSERT_TRUE(ok(a[3])) << a[3];
-  EXPECT_EQ(a[3]["pressed"], "useMagicFinger");
-  EXPECT_GE(a[3]["frames"].get<int>(), 2);  // down, then up a frame later
-  EXPECT_NE(error(a[4]).find("no message box"), std::string::npos);
-  EXPECT_NE(error(a[5]).find("usage: message ok"), std::string::npos);
-  const Json& dump = a[6];
+  ASSERT_TRUE(ok(a[5])) << a[5];
+  EXPECT_EQ(a[5]["pressed"], "useMagicFinger");
+  EXPECT_GE(a[5]["frames"].get<int>(), 2);  // down, then up a frame later
+  EXPECT_NE(error(a[6]).find("no message box"), std::string::npos);
+  EXPECT_NE(error(a[7]).find("usage: message ok"), std::string::npos);
+  const Json& dump = a[8];
   EXPECT_EQ(dump["scene"], "GameScene");
   EXPECT_EQ(dump["messages"], Json::array());
   EXPECT_EQ(dump["eggs"], 7);

@@ -14,6 +14,7 @@
 #include "engine/backend/Image.h"
 #include "engine/services/Device.h"
 #include "game/dialogs/DialogTestKit.h"
+#include "engine/backend/Image.h"
 #include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
 

@@ -53,7 +53,6 @@ TEST_F(GameSceneRenderTest, LevelOneAfterTheBannerMatchesTheGolden) {
   ASSERT_TRUE(sdl->readPixels(shot));
   ASSERT_EQ(shot.width(), 640);
   ASSERT_EQ(shot.height(), 960);
-  shot.savePng((std::filesystem::current_path() / "gamescene_level1.png").string());
 
   // The backdrop reaches every corner: no pure black from the clear colour is left there.
   for (auto [x, y] : {std::pair{2, 2}, {637, 2}, {2, 957}, {637, 957}, {320, 480}})

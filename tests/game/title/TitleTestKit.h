@@ -19,6 +19,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
@@ -53,6 +54,7 @@ class TitleTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    engine::MessageBox::closeAll();
     engine::Today::clear();
     engine::Today::setLocalTimeSource(nullptr);
     gameSceneSeams() = GameSceneSeams{};
