@@ -12,18 +12,22 @@
 #include "Classes/map/RateAppDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/NativeEntryPoints.h"
-#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/title/SettingLayer.h"
 #include "Classes/title/StartSceneLayer.h"
 #include "Classes/title/TitleSeams.h"
-#include "engine/services/Today.h"
 
 namespace {
 
-// The title screen opens every run; the settings panel serves the game scene and the map; the
-// title's rate button opens the map's rate dialog; the map reads the driver's "today".
+// A dialog class's "is showing" test and closer, as the lower folders see them.
+template <typename Dialog>
+DialogSeam seamOf() {
+  return DialogSeam{[] { return Dialog::sIsShowing; }, [] { Dialog::hide(); }};
+}
+
+// The title screen opens every run; the settings panel serves the game scene; the title's rate
+// button opens the map's rate dialog.
 void installTitle() {
   AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
   const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
@@ -33,24 +37,9 @@ void installTitle() {
   GameSceneSeams& game = gameSceneSeams();
   game.setting = setting;
   game.showSetting = showSetting;
-  MapScreens& map = mapScreens();
-  map.setting = setting;
-  map.showSetting = showSetting;
-  map.createStartScene = [] { return StartSceneLayer::createScene(); };
-  map.today = [] { return engine::Today::text(); };
   TitleSeams& title = titleSeams();
-  title.rateDialog = {[] { return RateAppDialog::sIsShowing; }, [] { RateAppDialog::hide(); }};
+  title.rateDialog = seamOf<RateAppDialog>();
   title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
-}
-
-}  // namespace
-
-namespace {
-
-// A dialog class's "is showing" test and closer, as the lower folders see them.
-template <typename Dialog>
-DialogSeam seamOf() {
-  return DialogSeam{[] { return Dialog::sIsShowing; }, [] { Dialog::hide(); }};
 }
 
 void installDialogs(GameSceneSeams& s) {
@@ -67,15 +56,6 @@ void installDialogs(GameSceneSeams& s) {
     UsePropDialog::show(parent, z, type, listener);
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
-
-  // The map's hooks for the level's dialogs.
-  MapScreens& map = mapScreens();
-  map.levelDetail = seamOf<LevelDetailDialog>();
-  map.buy = seamOf<BuyDialog>();
-  map.share = seamOf<WeChatDialog>();
-  map.showLevelDetail = [](engine::Node* parent, int z, bool fromMap, OnClickListener* listener) {
-    LevelDetailDialog::show(parent, z, fromMap, listener);
-  };
 }
 
 }  // namespace
@@ -93,9 +73,6 @@ void SceneFlow::install() {
   uninstall();
   installTitle();
   gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
-  // The title's rate button opens the map's rate dialog.
-  titleSeams().showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
-  titleSeams().rateDialog = seamOf<RateAppDialog>();
   installDialogs(gameSceneSeams());
   // The host's way back in, and the analytics session the application starts and pauses.
   registerNativeEntryPoints();

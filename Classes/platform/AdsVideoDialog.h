@@ -23,6 +23,7 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
 
   static AdsVideoDialog* sInstance;
   static bool sIsShowing;
+  bool isOverlayShowing() const override { return sInstance == this; }
   static int mRewardType;  // 0 = 20 eggs, 1..4 = one prop of that kind
 
   // Nothing shows when no video is available; callers check sIsShowing afterwards.
