@@ -11,9 +11,7 @@
 #include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StoreNotices.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/scene/MessageBox.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/UserDefault.h"
 #include "game/support/GameTestSupport.h"
 
@@ -22,16 +20,13 @@ namespace {
 class StoreNoticesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A running scene for the boxes to sit on, as at launch.
-    engine::Director::getInstance()->reset();
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::MessageBox::clearShown();
     StoreNotices::resetForTests();
   }
   void TearDown() override {
     engine::UserDefault::setWriteFailureHandler(nullptr);
     engine::MessageBox::clearShown();
-    engine::Director::getInstance()->reset();
+    // A box shown before any scene runs waits for one; the pool still holds it.
     engine::AutoreleasePool::instance().clear();
     GameTestSupport::clearStore();
   }
