@@ -56,19 +56,31 @@ TEST_F(FieldTest, RemovedBallsLeaveTheSelectionAndTheHint) {
   for (const BallRef& b : field->getHintPair()) EXPECT_NE(b.get(), gone.get());
 }
 
-TEST_F(FieldTest, SceneTouchSwitchReachesEveryLayerBelow) {
+// The scene's touch switch reaches the field and the game's own pieces (here a bar and a menu
+// inside it), never a dialog or the help that stands over the scene.
+TEST_F(FieldTest, SceneTouchSwitchReachesTheGamePiecesOnly) {
   makeField(level());
   engine::Layer* bar = engine::Layer::create();
-  scene->addChild(bar);
-  bar->setTouchEnabled(true);
+  engine::Layer* barMenu = engine::Layer::create();
+  bar->addChild(barMenu);
+  scene->addChild(bar, 101, field::kTagScenePropBar);
+  engine::Layer* overlay = engine::Layer::create();
+  engine::Layer* overlayMenu = engine::Layer::create();
+  overlay->addChild(overlayMenu);
+  scene->addChild(overlay, 200);
+  for (engine::Layer* layer : {bar, barMenu, overlay, overlayMenu}) layer->setTouchEnabled(true);
   field->setTouchEnabled(true);
   field->setGameTouchEable(scene.get(), false);
   EXPECT_TRUE(field->isGameTouchDisabled());
   EXPECT_FALSE(bar->isTouchEnabled());
+  EXPECT_FALSE(barMenu->isTouchEnabled());
   EXPECT_FALSE(field->isTouchEnabled());
+  EXPECT_TRUE(overlay->isTouchEnabled());
+  EXPECT_TRUE(overlayMenu->isTouchEnabled());
   field->setGameTouchEable(scene.get(), true);
   EXPECT_FALSE(field->isGameTouchDisabled());
   EXPECT_TRUE(field->isTouchEnabled());
+  EXPECT_TRUE(barMenu->isTouchEnabled());
 }
 
 }  // namespace
