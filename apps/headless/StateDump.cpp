@@ -11,6 +11,7 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/field/BaseBall.h"
 #include "Classes/field/FieldSeams.h"
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameScene.h"
@@ -162,6 +163,7 @@ Json dumpState(long frame) {
               {"scene", sceneName(scene)},
               {"dialogs", dialogsShowing()},
               {"messageBoxes", messageBoxes()}};
+  out["guide"] = GuideLayer::sInstance ? Json{{"page", GuideLayer::sInstance->getPageIndex()}} : Json();
   GameScene* game = runningGameScene();
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
