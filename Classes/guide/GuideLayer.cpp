@@ -93,7 +93,7 @@ engine::MenuItemImage* pageButton(const char* normal, const char* pressed, const
   engine::MenuItemImage* item = engine::MenuItemImage::create(normal, pressed, callback);
   if (!item) return nullptr;
   // The name a script presses it by, as a layout's button is pressed by its selector.
-  item->setName(selector);
+  item->setSelectorName(selector);
   item->setPosition(at);
   return item;
 }
@@ -196,7 +196,7 @@ bool GuideLayer::init() {
   engine::MenuItemImage* close = engine::MenuItemImage::create(
       "close.png", "close_big.png", [this](engine::Ref* sender) { onDone(sender); });
   if (close) {
-    close->setName("close");
+    close->setSelectorName("close");
     const engine::Size size = close->getContentSize();
     close->setPosition(visible.width - kCloseMargin - size.width / 2,
                        visible.height - kCloseMargin - size.height / 2);
@@ -206,6 +206,10 @@ bool GuideLayer::init() {
   closeMenu->setTouchPriority(kMenuPriority);
   addChild(closeMenu);
   return true;
+}
+
+bool GuideLayer::isOverlayShowing() const {
+  return sInstance == this;
 }
 
 bool GuideLayer::onTouchBegan(engine::Touch*) {

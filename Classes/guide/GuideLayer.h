@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/panel/GuideMenuListener.h"
+#include "Classes/panel/ShownOverlay.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
@@ -23,7 +24,7 @@ class Touch;
 // replaces the first), GuideLayer::sIsShowing says whether it is up, GuideLayer::hide() closes
 // it (the back key of the screens that allow it). The listener hears the page buttons and the
 // close; it is not owned and may be null.
-class GuideLayer : public engine::Layer, public GuideMenuListener {
+class GuideLayer : public engine::Layer, public GuideMenuListener, public ShownOverlay {
  public:
   static constexpr int kPageCount = 11;
   static constexpr int kFirstPropPage = 8;
@@ -71,6 +72,8 @@ class GuideLayer : public engine::Layer, public GuideMenuListener {
   void playBomb();
 
   bool onTouchBegan(engine::Touch* touch) override;
+  // ShownOverlay: up from show until hide (or until its screen goes).
+  bool isOverlayShowing() const override;
 
   int getPageIndex() const { return pageIndex; }
   engine::Node* getCurrentPage() const { return currentPage; }

@@ -12,6 +12,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
@@ -201,8 +202,15 @@ void Director::tick(float dt) {
   advance(dt);
 }
 
+void Director::setFixedDeltaTime(float dt) {
+  fixedDeltaTime_ = dt;
+  if ((dt > 0) != WallClock::isStepped()) WallClock::setStepped(dt > 0);
+}
+
 void Director::advance(float dt) {
   deltaTime_ = dt;
+  // Wall time passes while paused too.
+  WallClock::advanceFrame(dt);
   if (!paused_) {
     // Actions first, then updates and timers, as a frame's callbacks expect moved nodes.
     actionManager_->update(dt);

@@ -11,6 +11,7 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/services/WallClock.h"
 
 namespace engine::test {
 namespace {
@@ -121,6 +122,24 @@ TEST_F(CoreDirectorTest, FramesWorkWithoutABackend) {
   director().setFixedDeltaTime(0);
   EXPECT_NEAR(node->getPositionX(), 5, 1e-3);
   EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
+}
+
+TEST_F(CoreDirectorTest, AFixedTickStepsTheWallClockByExactlyEachFrame) {
+  runScene();
+  director().setFixedDeltaTime(1.0f / 60);
+  ASSERT_TRUE(WallClock::isStepped());
+  const int64_t start = WallClock::nowMicros();
+  for (int i = 0; i < 36; ++i) director().drawScene();
+  EXPECT_EQ(WallClock::nowMicros() - start, 600000);  // 36 ticks: exactly 600 ms
+  director().pause();                                 // wall time passes while the game is paused
+  for (int i = 0; i < 24; ++i) director().drawScene();
+  director().resume();
+  EXPECT_EQ(WallClock::nowMillis() - start / 1000, 1000);
+  director().setFixedDeltaTime(0);
+  EXPECT_FALSE(WallClock::isStepped());
+  // Real time moves on its own and never backwards.
+  const int64_t real = WallClock::nowMicros();
+  EXPECT_GE(WallClock::nowMicros(), real);
 }
 
 // A layer that logs touches (design points) and the back key.
