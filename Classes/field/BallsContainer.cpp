@@ -372,20 +372,16 @@ void setLayerTouchTree(Node* node, bool enable) {
     setLayerTouchTree(child, enable);
   }
 }
-
-bool isGamePiece(const Node* child) {
-  const int tag = child->getTag();
-  return tag == field::kTagScenePropBar || tag == field::kTagSceneScoreBar ||
-         tag == field::kTagSceneSettingsMenu || tag == field::kTagSceneField;
-}
 }  // namespace
 
 void BallsContainer::setGameTouchEable(Node* layer, bool enable) {
   gameTouchDisabled = !enable;
   if (!layer) return;
   for (Node* child : std::vector<Node*>(layer->getChildren())) {
-    if (child != this && !isGamePiece(child)) continue;
-    if (Layer* piece = dynamic_cast<Layer*>(child)) piece->setTouchEnabled(enable);
+    const bool piece = child == this || std::find(gamePieceTags.begin(), gamePieceTags.end(),
+                                                  child->getTag()) != gamePieceTags.end();
+    if (!piece) continue;
+    if (Layer* l = dynamic_cast<Layer*>(child)) l->setTouchEnabled(enable);
     setLayerTouchTree(child, enable);
   }
 }

@@ -55,14 +55,6 @@ constexpr int kTagNoMoveLabel = 1001;
 constexpr int kTagWalls = 1010;
 constexpr int kTagFloor = 1011;
 
-// Tags of the game scene's own pieces: the prop bar, the score bar, the settings button, the
-// field. The field's switch of the scene's touch reaches these and nothing else of the scene,
-// so dialogs and the help over it keep their own touch.
-constexpr int kTagScenePropBar = 1006;
-constexpr int kTagSceneScoreBar = 1007;
-constexpr int kTagSceneSettingsMenu = 1008;
-constexpr int kTagSceneField = 1009;
-
 // z orders on the field.
 constexpr int kZPopup = 100;
 constexpr int kZEffect = 101;

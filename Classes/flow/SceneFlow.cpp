@@ -2,6 +2,10 @@
 
 #include "Classes/field/FieldSeams.h"
 #include "Classes/guide/GuideLayer.h"
+#include "Classes/map/MapSceneLayer.h"
+#include "Classes/map/MapScreens.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/NativeEntryPoints.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/title/SettingLayer.h"
@@ -20,13 +24,18 @@ void installTitle() {
   };
 }
 
-// The help over the game scene (first play, and the settings panel's help button).
-void installGuide(GameSceneSeams& s) {
-  s.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
+// The help: over the game scene (first play, the settings panel's help), the title and the
+// map (their help buttons, with no listener).
+void installGuide() {
+  const DialogSeam guide{[] { return GuideLayer::sIsShowing; }, [] { GuideLayer::hide(); }};
+  GameSceneSeams& game = gameSceneSeams();
+  game.guide = guide;
+  game.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
     GuideLayer::show(parent, z, listener);
   };
-  s.guide.isShowing = [] { return GuideLayer::sIsShowing; };
-  s.guide.hide = [] { GuideLayer::hide(); };
+  MapScreens& map = mapScreens();
+  map.guide = guide;
+  map.showGuide = [](engine::Node* parent, int z) { GuideLayer::show(parent, z); };
 }
 
 }  // namespace
@@ -37,5 +46,13 @@ void SceneFlow::install() {
   fieldSeams() = FieldSeams{};
   titleSeams() = TitleSeams{};
   installTitle();
-  installGuide(gameSceneSeams());
+  mapScreens() = MapScreens{};
+  gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
+  // The host's way back in, and the analytics session the application starts and pauses.
+  registerNativeEntryPoints();
+  AppDelegate::Hooks& app = AppDelegate::hooks();
+  app.analyticsStartApp = MyAnalytics::startApp;
+  app.analyticsPause = MyAnalytics::pause;
+  app.analyticsResume = MyAnalytics::resume;
+  installGuide();
 }

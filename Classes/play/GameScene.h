@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Classes/field/BallsContainerListener.h"
-#include "Classes/field/FieldConstants.h"
 #include "Classes/panel/GuideMenuListener.h"
 #include "Classes/panel/OnMenuCheckedListener.h"
 #include "Classes/panel/OnUseDialogListener.h"
@@ -32,11 +31,10 @@ class GameScene : public engine::Layer,
                   public GuideMenuListener {
  public:
   // Child tags and z-orders.
-  // The field switches the touch of the children with these tags only.
-  static constexpr int kTagField = field::kTagSceneField;
-  static constexpr int kTagPropBar = field::kTagScenePropBar;
-  static constexpr int kTagScoreBar = field::kTagSceneScoreBar;
-  static constexpr int kTagSettingsMenu = field::kTagSceneSettingsMenu;
+  static constexpr int kTagField = 1009;
+  static constexpr int kTagPropBar = 1006;
+  static constexpr int kTagScoreBar = 1007;
+  static constexpr int kTagSettingsMenu = 1008;
   static constexpr int kZField = 100;
   static constexpr int kZBars = 101;
   static constexpr int kZSettingsMenu = 102;

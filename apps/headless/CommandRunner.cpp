@@ -5,6 +5,7 @@
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "apps/headless/ButtonPress.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/DialogCommands.h"
@@ -13,6 +14,8 @@
 #include "apps/headless/GameSceneCommands.h"
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
+#include "apps/headless/MapCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
 #include "apps/headless/TitleCommands.h"
@@ -88,6 +91,13 @@ CommandRunner::CommandRunner() : input_(clock_) {
   handlers_["launch"] = [this](const Command& c) { return launchCommand(c, clock_); };
   handlers_["date"] = [](const Command& c) { return dateCommand(c); };
   handlers_["prop"] = [](const Command& c) { return propCommand(c); };
+  handlers_["map"] = [this](const Command& c) { return openMapCommand(c, clock_); };
+  handlers_["scroll"] = [this](const Command& c) { return scrollCommand(c, input_, clock_); };
+  ButtonPress::addFinder("level", [this](const Command& c, std::string& error) {
+    return levelToPress(c, input_, clock_, error);
+  });
+  handlers_["video"] = [this](const Command& c) { return videoCommand(c, clock_); };
+  handlers_["offerwall"] = [this](const Command& c) { return offerWallCommand(c, clock_); };
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;

@@ -13,6 +13,7 @@
 #include "Classes/field/BaseBall.h"
 #include "Classes/guide/GuideLayer.h"
 #include "Classes/levels/LevelBean.h"
+#include "Classes/map/MapSceneLayer.h"
 #include "Classes/panel/ShownOverlay.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameScene.h"
@@ -20,7 +21,9 @@
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/MapCommands.h"
 #include "apps/headless/TitleCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
@@ -199,6 +202,9 @@ Json dumpState(long frame) {
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
   out["field"] = field ? dumpField(*field) : Json();
+  MapSceneLayer* map = runningMap();
+  out["map"] = map ? dumpMap(*map) : Json();
+  out["platform"] = dumpPlatform();
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/shell/AppDelegate.h"
+#include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "apps/headless/BotRunner.h"
 #include "apps/headless/HeadlessDriver.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
   engine::Director* director = engine::Director::getInstance();
   SceneFlow::install();
+  installDesktopHost(options.game, false);
   // A script starts on an empty scene; its `launch` opens the title screen as the window does.
   AppDelegate::hooks().createFirstScene = nullptr;
   AppDelegate app;
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     code = runDriver(options);
   }
   director->reset();
+  uninstallDesktopHost();
   // Whatever launch made and no frame drained yet goes now, before the backend it may name.
   engine::AutoreleasePool::instance().clear();
   engine::setBackend(nullptr);

@@ -10,6 +10,7 @@
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/CommandLine.h"
 #include "apps/common/GameLog.h"
+#include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
 
   SceneFlow::install();
+  installDesktopHost(options, true);
   // The title screen comes first; --level opens a level directly (developers, tests), stored
   // as the current level first, as the map's level button would.
   if (level > 0) {
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   app.applicationDidFinishLaunching();
   director->runMainLoop();
   director->reset();
+  uninstallDesktopHost();
   engine::AudioEngine::end();
   engine::setBackend(nullptr);
   // Everything the player owns is in the one file once the game has stopped.

@@ -13,6 +13,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/HostBridge.h"
 
 namespace engine {
 
@@ -174,6 +175,12 @@ void Director::pollEvents() {
       case BackendEvent::Type::BackKey:
         keypadDispatcher_->dispatchBackClicked();
         break;
+      case BackendEvent::Type::Key:
+        keypadDispatcher_->dispatchKeyPressed(event.key);
+        break;
+      case BackendEvent::Type::Wheel:
+        keypadDispatcher_->dispatchMouseWheel(event.wheelY);
+        break;
       case BackendEvent::Type::Background:
         // A finger cannot stay down while the game is away: its claimer hears a cancel now
         // rather than a stray end (or nothing) after the return.
@@ -199,6 +206,7 @@ void Director::pollEvents() {
 
 void Director::tick(float dt) {
   applyPendingScene();
+  HostBridge::deliverNativeCalls();
   advance(dt);
 }
 
@@ -221,6 +229,8 @@ void Director::advance(float dt) {
 void Director::drawScene() {
   const float dt = nextDeltaTime();
   applyPendingScene();
+  // The host's answers, queued since the last frame, arrive before anything else runs.
+  HostBridge::deliverNativeCalls();
   pollEvents();
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this frame's events or callbacks swaps at the start of the next.
@@ -267,6 +277,7 @@ void Director::reset() {
   touchDispatcher_->removeAllDelegates();
   keypadDispatcher_->removeAllDelegates();
   NotificationCenter::getInstance()->purge();
+  HostBridge::dropPendingNativeCalls();
   paused_ = false;
   animating_ = true;
   quit_ = false;

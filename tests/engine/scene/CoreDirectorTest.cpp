@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/HostBridge.h"
 
 namespace engine::test {
 namespace {
@@ -160,6 +161,10 @@ class InputLayer : public Layer {
   void onTouchEnded(Touch* t) override { log_->push_back("ended " + point(t->getLocation())); }
   void onTouchCancelled(Touch*) override { log_->push_back("cancelled"); }
   void keyBackClicked() override { log_->push_back("back"); }
+  void keyPressed(KeyCode key) override { log_->push_back("key " + std::to_string(static_cast<int>(key))); }
+  void mouseWheelScrolled(float notches) override {
+    log_->push_back("wheel " + std::to_string(static_cast<int>(notches)));
+  }
 
  private:
   static std::string point(const Vec2& p) {
@@ -183,12 +188,21 @@ TEST_F(CoreDirectorTest, BackendEventsReachTouchKeypadAndLifecycle) {
   backend->push(BackendEvent::Type::TouchMove, Vec2(20, 460));
   backend->push(BackendEvent::Type::TouchUp, Vec2(30, 0));
   backend->push(BackendEvent::Type::BackKey);
+  BackendEvent key;
+  key.type = BackendEvent::Type::Key;
+  key.key = KeyCode::End;
+  backend->events.push_back(key);
+  BackendEvent wheel;
+  wheel.type = BackendEvent::Type::Wheel;
+  wheel.wheelY = -2;
+  backend->events.push_back(wheel);
   backend->push(BackendEvent::Type::Background);
   backend->push(BackendEvent::Type::Foreground);
   backend->push(BackendEvent::Type::Quit);
   director().drawScene();
-  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back", "background",
-                                           "foreground"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back",
+                                           "key " + std::to_string(static_cast<int>(KeyCode::End)),
+                                           "wheel -2", "background", "foreground"}));
   EXPECT_TRUE(director().shouldQuit());
 }
 
@@ -257,6 +271,53 @@ TEST_F(CoreDirectorTest, KeypadChangesDuringDispatchAreSafe) {
   keypad.removeDelegate(&first);
   keypad.dispatchBackClicked();
   EXPECT_EQ(log, (std::vector<std::string>{"first", "later"}));
+  keypad.removeAllDelegates();
+}
+
+// The host's answers: never inside the call that caused them, always at the start of a later
+// frame, and what a delivered call posts waits for the frame after.
+TEST_F(CoreDirectorTest, HostCallsArriveAtTheStartOfALaterFrame) {
+  std::vector<std::string> log;
+  HostBridge::registerNativeMethod("host/Test", "answer", [&](const std::vector<std::string>& args) {
+    log.push_back("answer " + args.at(0));
+    if (args.at(0) == "1") HostBridge::postNativeCall("host/Test", "answer", {"2"});
+  });
+  HostBridge::registerStaticMethod("host/Test", "ask", "()V", [&](const std::vector<std::string>&) {
+    HostBridge::postNativeCall("host/Test", "answer", {"1"});
+    HostBridge::postNativeCall("host/Test", "missing");
+    return std::string();
+  });
+  ASSERT_TRUE(HostBridge::callStaticVoidMethod("host/Test", "ask", "()V"));
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(HostBridge::hasPendingNativeCalls());
+  director().drawScene();
+  EXPECT_EQ(log, (std::vector<std::string>{"answer 1"}));
+  director().tick(1.0f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"answer 1", "answer 2"}));
+  EXPECT_FALSE(HostBridge::hasPendingNativeCalls());
+  HostBridge::postNativeCall("host/Test", "answer", {"3"});
+  director().reset();  // a reset drops what was not delivered
+  director().tick(1.0f / 60);
+  EXPECT_EQ(log.size(), 2u);
+  HostBridge::unregisterAll();
+  HostBridge::unregisterNativeMethods();
+}
+
+TEST_F(CoreDirectorTest, AKeypadCaptureHearsTheBackKeyAlone) {
+  struct Key : KeypadDelegate {
+    void keyBackClicked() override { ++presses; }
+    int presses = 0;
+  };
+  KeypadDispatcher& keypad = *director().getKeypadDispatcher();
+  Key scene, overlay;
+  keypad.addDelegate(&scene);
+  keypad.setCapture(&overlay);
+  keypad.dispatchBackClicked();
+  EXPECT_EQ(scene.presses, 0);
+  EXPECT_EQ(overlay.presses, 1);
+  keypad.setCapture(nullptr);
+  keypad.dispatchBackClicked();
+  EXPECT_EQ(scene.presses, 1);
   keypad.removeAllDelegates();
 }
 

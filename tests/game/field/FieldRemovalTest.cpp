@@ -56,31 +56,30 @@ TEST_F(FieldTest, RemovedBallsLeaveTheSelectionAndTheHint) {
   for (const BallRef& b : field->getHintPair()) EXPECT_NE(b.get(), gone.get());
 }
 
-// The scene's touch switch reaches the field and the game's own pieces (here a bar and a menu
-// inside it), never a dialog or the help that stands over the scene.
+// The switch reaches the field and the game's pieces (by tag, with what lies under them), never a
+// dialog on the same parent: an offer open when the level ends must keep its touch.
 TEST_F(FieldTest, SceneTouchSwitchReachesTheGamePiecesOnly) {
   makeField(level());
+  constexpr int kBarTag = 1006;
   engine::Layer* bar = engine::Layer::create();
-  engine::Layer* barMenu = engine::Layer::create();
-  bar->addChild(barMenu);
-  scene->addChild(bar, 101, field::kTagScenePropBar);
-  engine::Layer* overlay = engine::Layer::create();
-  engine::Layer* overlayMenu = engine::Layer::create();
-  overlay->addChild(overlayMenu);
-  scene->addChild(overlay, 200);
-  for (engine::Layer* layer : {bar, barMenu, overlay, overlayMenu}) layer->setTouchEnabled(true);
-  field->setTouchEnabled(true);
+  engine::Layer* barButton = engine::Layer::create();
+  bar->addChild(barButton);
+  scene->addChild(bar, 101, kBarTag);
+  engine::Layer* dialog = engine::Layer::create();
+  scene->addChild(dialog, 1000);
+  field->setGamePieceTags({kBarTag});
+  for (engine::Layer* layer : {bar, barButton, dialog, static_cast<engine::Layer*>(field.get())})
+    layer->setTouchEnabled(true);
   field->setGameTouchEable(scene.get(), false);
   EXPECT_TRUE(field->isGameTouchDisabled());
   EXPECT_FALSE(bar->isTouchEnabled());
-  EXPECT_FALSE(barMenu->isTouchEnabled());
+  EXPECT_FALSE(barButton->isTouchEnabled());
   EXPECT_FALSE(field->isTouchEnabled());
-  EXPECT_TRUE(overlay->isTouchEnabled());
-  EXPECT_TRUE(overlayMenu->isTouchEnabled());
+  EXPECT_TRUE(dialog->isTouchEnabled());
   field->setGameTouchEable(scene.get(), true);
   EXPECT_FALSE(field->isGameTouchDisabled());
   EXPECT_TRUE(field->isTouchEnabled());
-  EXPECT_TRUE(barMenu->isTouchEnabled());
+  EXPECT_TRUE(bar->isTouchEnabled());
 }
 
 }  // namespace

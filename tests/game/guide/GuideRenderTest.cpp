@@ -38,6 +38,12 @@ class GuideRenderTest : public GuideTest {
     EXPECT_TRUE(sdl->readPixels(shot));
     return shot;
   }
+  // Saves the shot beside the test and compares it with its golden.
+  static void expectGolden(const engine::Image& shot, const std::string& name) {
+    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+    const GameTestSupport::GoldenResult result = GameTestSupport::compareWithGolden(shot, name);
+    EXPECT_TRUE(result.failure.empty()) << result.failure;
+  }
   engine::SdlBackend* sdl = nullptr;
 };
 
@@ -51,10 +57,10 @@ TEST_F(GuideRenderTest, PagesOneAndEightMatchTheirGoldens) {
   GuideLayer* guide = GuideLayer::sInstance;
   ASSERT_NE(guide, nullptr);
   tick(1.0f);
-  GameTestSupport::expectMatchesGolden(shoot(), "guide_page1");
+  expectGolden(shoot(), "guide_page1");
   while (guide->getPageIndex() < 8) guide->nextGuide(nullptr);
   tick(2.4f);
-  GameTestSupport::expectMatchesGolden(shoot(), "guide_page8");
+  expectGolden(shoot(), "guide_page8");
 }
 
 // Every page in both languages, at a few moments of its script, as pictures to look at: only

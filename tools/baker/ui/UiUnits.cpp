@@ -16,6 +16,7 @@
 #include "tools/baker/field/BodyOutlines.h"
 #include "tools/baker/ui/FigurePaint.h"
 #include "tools/baker/ui/JpegWriter.h"
+#include "tools/baker/ui/MapLayout.h"
 #include "tools/baker/ui/TitleArt.h"
 #include "tools/baker/ui/UiPaint.h"
 #include "tools/baker/ui/ZodiacArt.h"
@@ -271,6 +272,8 @@ void bakePanels(BakeContext& context) {
       [](cairo_t* cr) { paint::goldPanel(cr, 3, 3, 224, 104, 22, paint::hex(0xF4E6C8)); });
   png(context, kPics + "use_prop_bg.png", 640, 130, "mUsePropBg strip of UsePropDialog (layout)",
       [](cairo_t* cr) { paint::goldPanel(cr, 4, 4, 632, 122, 24, paint::hex(0xFBEFD6)); });
+  png(context, kPics + "wechat_panel_bg.png", 640, 150, "WeChatDialog strip at the bottom of the screen (layout)",
+      [](cairo_t* cr) { paint::goldPanel(cr, -30, 4, 700, 176, 30, paint::hex(0x1F6E3A)); });
   png(context, kPics + "guide_caption_bg.png", 580, 180, "GuideLayer caption bubble (layout of the guide)",
       [](cairo_t* cr) { paint::goldPanel(cr, 5, 5, 570, 170, 40, paint::hex(0x2E2480)); });
   png(context, kPics + "user_photo_default.png", 64, 64, "mUserPhoto default picture (layout)",
@@ -384,10 +387,17 @@ void bakeMapUpper(BakeContext& context) {
   bakeMapRange(context, 13, 24);
 }
 
+void bakeMapLayout(BakeContext& context) {
+  static const ZodiacMap map;
+  context.writeText("ui/ccb/mapscene.ccbi", mapSceneLayout(map),
+                    "MapSceneLayer::createScene: the map layout, from the trail of the map pictures");
+}
+
 }  // namespace
 
 std::vector<BakeUnit> uiBakeUnits() {
-  return {&bakeButtons, &bakePanels, &bakeFigures, &bakeStarSigns, &bakeTitle, &bakeMapLower, &bakeMapUpper};
+  return {&bakeButtons, &bakePanels,   &bakeFigures,  &bakeStarSigns,
+          &bakeTitle,   &bakeMapLower, &bakeMapUpper, &bakeMapLayout};
 }
 
 }  // namespace baker
