@@ -5,6 +5,7 @@
 #include "Classes/platform/WXWrapperNS.h"
 #include "Classes/platform/WeChatDialog.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/scene/MessageBox.h"
 #include "game/platform/PlatformSceneKit.h"
 
 namespace platformtest {
@@ -64,9 +65,12 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   EXPECT_TRUE(WXWrapperNS::isSharePending());
   frames(1);
   EXPECT_EQ(eggs(), 5);
+  ASSERT_EQ(engine::MessageBox::openCount(), 1);  // the reward's box takes every touch until closed
+  engine::MessageBox::clearShown();
   tap(430, 58);  // to the timeline
   frames(1);
   EXPECT_EQ(eggs(), 10);
+  engine::MessageBox::clearShown();
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
   tap(606, 122);  // close
   EXPECT_FALSE(WeChatDialog::sIsShowing);
