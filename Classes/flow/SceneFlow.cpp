@@ -24,20 +24,6 @@ void installTitle() {
   };
 }
 
-// The help: over the game scene (first play, the settings panel's help), the title and the
-// map (their help buttons, with no listener).
-void installGuide() {
-  const DialogSeam guide{[] { return GuideLayer::sIsShowing; }, [] { GuideLayer::hide(); }};
-  GameSceneSeams& game = gameSceneSeams();
-  game.guide = guide;
-  game.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
-    GuideLayer::show(parent, z, listener);
-  };
-  MapScreens& map = mapScreens();
-  map.guide = guide;
-  map.showGuide = [](engine::Node* parent, int z) { GuideLayer::show(parent, z); };
-}
-
 }  // namespace
 
 void SceneFlow::install() {
@@ -55,4 +41,18 @@ void SceneFlow::install() {
   app.analyticsPause = MyAnalytics::pause;
   app.analyticsResume = MyAnalytics::resume;
   installGuide();
+}
+
+// The help: over the game scene (first play, the settings panel's help), the title and the
+// map (their help buttons, with no listener).
+void SceneFlow::installGuide() {
+  const DialogSeam guide{[] { return GuideLayer::sIsShowing; }, [] { GuideLayer::hide(); }};
+  GameSceneSeams& game = gameSceneSeams();
+  game.guide = guide;
+  game.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
+    GuideLayer::show(parent, z, listener);
+  };
+  MapScreens& map = mapScreens();
+  map.guide = guide;
+  map.showGuide = [](engine::Node* parent, int z) { GuideLayer::show(parent, z); };
 }

@@ -7,4 +7,6 @@
 class SceneFlow {
  public:
   static void install();
+  // The help's hooks alone (the game scene's, the map's), for tests that keep stand-ins for the rest.
+  static void installGuide();
 };

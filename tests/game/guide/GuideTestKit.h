@@ -10,6 +10,7 @@
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/guide/GuideLayer.h"
 #include "Classes/guide/GuidePropPage.h"
+#include "Classes/map/MapScreens.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
@@ -33,15 +34,12 @@ class GuideTest : public scenetest::GameSceneTest {
   void SetUp() override {
     scenetest::GameSceneTest::SetUp();
     if (IsSkipped()) return;
-    // The real guide hooks, the stand-ins of the game scene's kit for the rest.
-    SceneFlow::install();
-    const GameSceneSeams real = gameSceneSeams();
-    installSeams();
-    gameSceneSeams().showGuide = real.showGuide;
-    gameSceneSeams().guide = real.guide;
+    // The real guide hooks over the stand-ins of the game scene's kit.
+    SceneFlow::installGuide();
   }
   void TearDown() override {
     GuideLayer::hide();
+    mapScreens() = MapScreens{};
     scenetest::GameSceneTest::TearDown();
     EXPECT_EQ(GuideLayer::sInstance, nullptr);
   }
