@@ -12,5 +12,8 @@ namespace GuideDemoStrip {
 void show(engine::Node* page, int zOrder, int propKind);
 void hide();
 bool isShowing();
+// Hides the strip if it is up over `page` (a page that goes takes its strip along, and the
+// strip's class must not think it is still showing).
+void hideOver(const engine::Node* page);
 
 }  // namespace GuideDemoStrip

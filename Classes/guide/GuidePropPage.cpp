@@ -52,6 +52,7 @@ void GuidePropPage::onExit() {
   if (finger_ && script_) finger_->stopAction(script_.get());
   finger_ = nullptr;
   script_ = nullptr;
+  GuideDemoStrip::hideOver(this);
   engine::Layer::onExit();
 }
 
