@@ -1,11 +1,6 @@
 #include "Classes/guide/GuideDemoStrip.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "Classes/field/FieldSeams.h"
-#include "Classes/panel/ModalDialog.h"
-#include "Classes/play/GameSceneSeams.h"
+#include "Classes/dialogs/UsePropDialog.h"
 #include "engine/scene/Node.h"
 
 namespace GuideDemoStrip {
@@ -16,28 +11,25 @@ const engine::Node* shownOver = nullptr;  // the page of the last demonstration 
 
 void show(engine::Node* page, int zOrder, int propKind) {
   if (isShowing()) hide();
-  if (!page || !gameSceneSeams().showUseProp) return;
-  const std::vector<engine::Node*> before = page->getChildren();
-  gameSceneSeams().showUseProp(page, zOrder, propKind, nullptr);
+  if (!page) return;
+  UsePropDialog::show(page, zOrder, propKind, nullptr);
+  // Shown, never used: its band would take the taps meant for the page's buttons.
+  if (UsePropDialog::sInstance) UsePropDialog::sInstance->setTouchEnabled(false);
   shownOver = page;
-  for (engine::Node* child : page->getChildren()) {
-    if (std::find(before.begin(), before.end(), child) != before.end()) continue;
-    if (auto* strip = dynamic_cast<ModalDialog*>(child)) strip->setTouchEnabled(false);
-  }
 }
 
 void hide() {
   shownOver = nullptr;
-  fieldSeams().useProp.close();
+  UsePropDialog::hide();
+}
+
+bool isShowing() {
+  return UsePropDialog::sIsShowing;
 }
 
 void hideOver(const engine::Node* page) {
   if (page && page == shownOver && isShowing()) hide();
   if (page == shownOver) shownOver = nullptr;
-}
-
-bool isShowing() {
-  return fieldSeams().useProp.showing();
 }
 
 }  // namespace GuideDemoStrip

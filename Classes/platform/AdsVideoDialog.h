@@ -44,6 +44,7 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
   void adsNotRewarded();
 
   bool isWatching() const { return watching; }
+  bool isOverlayShowing() const override { return sInstance == this; }
   engine::Sprite* getVideoIcon() const { return mVideoIcon; }
   engine::Sprite* getPanel() const { return panel; }
   static const char* rewardPicture(int rewardType);

@@ -15,6 +15,7 @@
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/LevelResultRecorder.h"
+#include "Classes/play/PlayCheck.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/GameConstants.h"
@@ -59,6 +60,15 @@ void openLevelInstead(int nextLevel) {
 }  // namespace
 
 engine::Scene* GameScene::scene() {
+  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  if (const LevelBean* level = LevelXmlParse::getLevel(chosen)) {
+    // Refused before anything is built: the screen that asked stays, under a box naming the file.
+    const std::string bad = PlayCheck::unusableFile(*level);
+    if (!bad.empty()) {
+      PlayCheck::refuse(chosen, bad);
+      return nullptr;
+    }
+  }
   engine::Scene* scene = engine::Scene::create();
   if (GameScene* layer = GameScene::create()) scene->addChild(layer);
   return scene;
@@ -288,6 +298,9 @@ void GameScene::onUpdateCollectGoods(int mascots, int gems, int plants, const Ve
 
 void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, int iceLeft, int score,
                                   int eggsEarned) {
+  // A buy dialog opened from a prop button must not sit, dead, over the result (and keep play
+  // on from opening another).
+  if (seams().buy.showing()) seams().buy.close();
   const int stars = scoreBar ? scoreBar->updateProBarPro(progressRatio(score)) : 0;
   MyCCUserDefault::CurrentLevelData result;
   result.levelNum = levelNum;
@@ -527,6 +540,8 @@ void GameScene::onBack() {
     openMap();
     return;
   }
+  // An armed prop's strip must not stay over the game over dialog.
+  if (fieldSeams().useProp.showing()) fieldSeams().useProp.close();
   removeLayers();
   if (seams().gameOver.showing()) return;
   if (seams().showGameOver) {

@@ -8,13 +8,10 @@ namespace {
 
 constexpr StringValue kNoticeTitle{"Progress not saved", "进度未保存"};
 constexpr StringValue kReadOnly{
-    "Your saves can't be written here (the save file or its folder is read-only).\nYou can play on, "
-    "but what you win now is lost when the game closes.",
-    "存档无法写入（存档文件或文件夹为只读）。\n可以继续游戏，但关闭游戏后本次进度将丢失。"};
-constexpr StringValue kWriteFailed{
-    "Your progress could not be saved.\nCheck that the disk has free space and that no other "
-    "program holds the save file.",
-    "进度保存失败。\n请检查磁盘空间，以及是否有其他程序占用存档文件。"};
+    "Your progress can't be saved here (read-only).\nWhat you win now is lost when the game closes.",
+    "存档为只读，无法保存进度。\n本次获得的进度将在关闭游戏后丢失。"};
+constexpr StringValue kWriteFailed{"Your progress could not be saved.\nCheck that the disk has free space.",
+                                   "进度保存失败。\n请检查磁盘是否还有空间。"};
 
 bool gWriteFailureShown = false;
 

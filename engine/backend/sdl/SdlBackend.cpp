@@ -62,6 +62,14 @@ void defaultWindowSize(int& w, int& h) {
   }
 }
 
+// Full screen at the desktop's size and back; the window keeps its old size for the return.
+void toggleFullscreen(SDL_Window* window) {
+  if (!window) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    logError(std::string("full screen could not be toggled: ") + SDL_GetError());
+}
+
 SDL_BlendMode sdlBlend(BlendMode mode) {
   return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -201,6 +209,10 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
       return true;
     case SDL_KEYDOWN: {
       const SDL_Scancode code = event.key.keysym.scancode;
+      if (code == SDL_SCANCODE_F11) {
+        toggleFullscreen(window_);
+        return false;
+      }
       // Held scrolling keys repeat, as in any desktop list; a held back key does not.
       const KeyCode key = scrollingKey(code);
       if (key != KeyCode::None) {
@@ -248,6 +260,9 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
           if (!backgrounded_) return false;
           backgrounded_ = false;
           out.type = BackendEvent::Type::Foreground;
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+          out.type = BackendEvent::Type::Expose;
           return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           const Size size = frameSize();
@@ -309,6 +324,20 @@ void SdlBackend::setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) {
   scaleX_ = scaleX;
   scaleY_ = scaleY;
   viewOrigin_ = viewOrigin;
+}
+
+void SdlBackend::setDrawArea(int x, int y, int width, int height) {
+  if (!renderer_) return;
+  if (width <= 0 || height <= 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect area{x, y, width, height};
+  SDL_RenderSetClipRect(renderer_, &area);
+}
+
+bool SdlBackend::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlBackend::beginFrame(Color4B clear) {

@@ -41,6 +41,7 @@ class SdlBackend : public Backend {
   void destroyTexture(TextureHandle handle) override;
 
   void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) override;
+  void setDrawArea(int x, int y, int width, int height) override;
   void beginFrame(Color4B clear) override;
   void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount, BlendMode blend) override;
@@ -53,7 +54,9 @@ class SdlBackend : public Backend {
   std::string rendererName() const;
   int liveTextureCount() const { return static_cast<int>(textures_.size()); }
   // Translates one SDL event; false when it means nothing to the engine (tests feed events here).
+  // F11 is the window's own: it toggles full screen (the resize that follows reaches the engine).
   bool translateEvent(const SDL_Event& event, BackendEvent& out);
+  bool isFullscreen() const;
 
  private:
   struct TextureEntry {

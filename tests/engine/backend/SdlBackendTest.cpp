@@ -194,6 +194,9 @@ TEST_F(SdlOffscreen, TranslatesKeysAndLifecycle) {
   EXPECT_FALSE(backend->translateEvent(mouseButton(SDL_MOUSEBUTTONUP, 1, 1), out))
       << "the touch ended when the game went away";
 
+  ASSERT_TRUE(backend->translateEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED), out));
+  EXPECT_EQ(out.type, T::Expose);
+  EXPECT_FALSE(backend->translateEvent(key(SDL_SCANCODE_F11), out)) << "the window's own key";
   ASSERT_TRUE(backend->translateEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), out));
   EXPECT_EQ(out.type, T::Resize);
   EXPECT_EQ(out.width, 64);

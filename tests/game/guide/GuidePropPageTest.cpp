@@ -4,9 +4,8 @@
 #include "Classes/guide/GuideFireDragon.h"
 #include "Classes/guide/GuideMagicFinger.h"
 #include "Classes/guide/GuideMagicFrush.h"
-#include "Classes/panel/ModalDialog.h"
+#include "Classes/dialogs/UsePropDialog.h"
 #include "engine/backend/null/NullBackend.h"
-#include "engine/core/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/guide/GuideTestKit.h"
@@ -14,54 +13,10 @@
 namespace guidetest {
 namespace {
 
-// Stands in for the use-prop strip: a dialog at the strip's priority that claims the touches of
-// its band at the bottom, as the real one does, and counts them.
-class StandInStrip : public ModalDialog {
- public:
-  static inline StandInStrip* sShown = nullptr;
-  static void show(engine::Node* parent, int z, int propType) {
-    auto* strip = new StandInStrip();
-    DialogPresentation look;
-    look.layerPriority = -139;
-    strip->initWithPresentation(look);
-    strip->autorelease();
-    strip->propType = propType;
-    parent->addChild(strip, z);
-    sShown = strip;
-  }
-  static void hide() {
-    if (!sShown) return;
-    StandInStrip* strip = sShown;
-    sShown = nullptr;
-    strip->removeFromParent();
-  }
-  ~StandInStrip() override {
-    if (sShown == this) sShown = nullptr;
-  }
-  bool onTouchBegan(engine::Touch* touch) override;
-  bool isOverlayShowing() const override { return sShown == this; }
-  int propType = 0;
-  int touches = 0;
-};
-
-bool StandInStrip::onTouchBegan(engine::Touch* touch) {
-  if (convertToNodeSpace(touch->getLocation()).y > 130) return false;
-  ++touches;
-  return true;
-}
-
 class GuidePropPageTest : public GuideTest {
  protected:
-  void SetUp() override {
-    GuideTest::SetUp();
-    if (IsSkipped()) return;
-    gameSceneSeams().showUseProp = [](engine::Node* parent, int z, int type, OnUseDialogListener*) {
-      StandInStrip::show(parent, z, type);
-    };
-    fieldSeams().useProp = {[] { return StandInStrip::sShown != nullptr; }, [] { StandInStrip::hide(); }};
-  }
   void TearDown() override {
-    StandInStrip::hide();
+    UsePropDialog::hide();
     GuideTest::TearDown();
     useScreenWidth(640);
   }
@@ -169,26 +124,29 @@ TEST_F(GuidePropPageTest, TheDemonstrationStripTakesNoTouchesAndGoesWithTheHelp)
   ASSERT_NE(guide, nullptr);
   while (guide->getPageIndex() < 9) guide->nextGuide(nullptr);
   tick(1.6f);  // the finger has tapped the prop
-  ASSERT_NE(StandInStrip::sShown, nullptr);
-  StandInStrip* strip = StandInStrip::sShown;
-  EXPECT_EQ(strip->propType, kPropMagicFinger);
+  ASSERT_TRUE(UsePropDialog::sIsShowing);
+  UsePropDialog* strip = UsePropDialog::sInstance;
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(UsePropDialog::mUsePropType, kPropMagicFinger);
   EXPECT_EQ(strip->getParent(), guide->getCurrentPage());
+  EXPECT_EQ(strip->listener, nullptr);
   EXPECT_FALSE(strip->isTouchEnabled());
+  tick(0.4f);  // slid in
   tapAt(Vec2(320, 60));
-  EXPECT_EQ(strip->touches, 0);
-  EXPECT_NE(StandInStrip::sShown, nullptr);
+  EXPECT_TRUE(UsePropDialog::sIsShowing) << "a tap on the band did not cancel anything";
 
   press(prevButton(guide));
   EXPECT_EQ(guide->getPageIndex(), 8);
-  EXPECT_EQ(StandInStrip::sShown, nullptr) << "the strip went with its page";
+  EXPECT_FALSE(UsePropDialog::sIsShowing) << "the strip went with its page";
   press(nextButton(guide));
   tick(1.6f);
-  ASSERT_NE(StandInStrip::sShown, nullptr);
+  ASSERT_TRUE(UsePropDialog::sIsShowing);
   engine::RefPtr<GuideLayer> closed(guide);
   press(closeButton(guide));
-  EXPECT_EQ(StandInStrip::sShown, nullptr);
+  EXPECT_FALSE(UsePropDialog::sIsShowing);
+  EXPECT_EQ(UsePropDialog::sInstance, nullptr);
   EXPECT_FALSE(GuideLayer::sIsShowing);
-  tick(0.1f);
+  tick(0.5f);
   EXPECT_EQ(closed->getParent(), nullptr);
 }
 

@@ -72,7 +72,8 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   EXPECT_EQ(eggs(), 10);
   engine::MessageBox::clearShown();
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
-  tap(606, 122);  // close
+  EXPECT_TRUE(WeChatDialog::sIsShowing);
+  WeChatDialog::sInstance->close(nullptr);
   EXPECT_FALSE(WeChatDialog::sIsShowing);
 }
 
