@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/guide/GuideChainPage.h"
 #include "Classes/guide/GuideFireDragon.h"
 #include "Classes/guide/GuideMagicFinger.h"
 #include "Classes/guide/GuideMagicFrush.h"
-#include "Classes/dialogs/UsePropDialog.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
