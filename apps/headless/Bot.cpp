@@ -11,6 +11,7 @@
 #include "apps/headless/BotLevelOpener.h"
 #include "apps/headless/BotListener.h"
 #include "apps/headless/BotMove.h"
+#include "apps/headless/BotPlanner.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
 #include "engine/base/Random.h"
@@ -91,6 +92,8 @@ BotResult Bot::play(int level, uint64_t seed) {
   listener.detach();
 
   result.result = listener.state();
+  result.iceLeft = field->getIceLeft();
+  result.goodsLeft = field->getGoodsLeft();
   result.score = listener.state() != 0 ? listener.score() : field->getScore();
   // A lost level earns no stars, whatever the score bar showed.
   result.stars = listener.state() == 2 ? listener.stars() : 0;
@@ -121,7 +124,7 @@ void Bot::playOut(BallsContainer& field, BotResult& result, const BotListener& l
     }
     if (!ending && !capped && result.frames >= nextLook && readyForTouch(field) &&
         (field.isSettled() || idle >= kMaxWaitFrames)) {
-      const BotMove move = chooseGreedyMove(field);
+      const BotMove move = options_.mode == kBotPlanner ? choosePlannerMove(field) : chooseGreedyMove(field);
       if (options_.useProps) {
         const BotMove propMove = choosePropMove(field, move, usableProps());
         if (propMove.kind == BotMove::Kind::Prop) {

@@ -4,10 +4,14 @@
 
 namespace headless {
 
+// The players `--bot` knows: the largest group first, or the one that plans for the level's goal.
+inline constexpr const char* kBotGreedy = "greedy";
+inline constexpr const char* kBotPlanner = "planner";
+
 // What `--bot` was asked to do: which levels, how often, and the bounds that keep a run finite.
 struct BotOptions {
   bool enabled = false;
-  std::string mode;  // "greedy", the only player so far
+  std::string mode;  // kBotGreedy or kBotPlanner
   bool allLevels = false;
   bool useProps = false;
   int repeat = 1;

@@ -12,9 +12,13 @@ namespace {
 const char* const kOwnOptions =
     "  --script FILE    read commands from FILE instead of standard input\n"
     "  --levels PATH    play the levels of another level file\n"
-    "  --bot greedy     play by itself instead of reading a script: one JSON line per level\n"
-    "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, stars,\n"
+    "  --bot greedy|planner\n"
+    "                   play by itself instead of reading a script: one JSON line per level\n"
+    "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, "
+    "stars,\n"
     "                   moves, seconds of game time, frames, wallMs, misses, overdue, path)\n"
+    "                   (greedy takes the largest group; planner weighs points, frozen balls,\n"
+    "                   goods let down and reward balls by the level's goal, one move ahead)\n"
     "  --all-levels     with --bot: every level of the level file (else --level N)\n"
     "  --props          with --bot: also use the props the store says are owned, through\n"
     "                   the prop buttons: More Chains on the last move (or 5 s), Magic Finger\n"
@@ -92,8 +96,8 @@ bool botValue(const std::string& arg, const std::string& value, BotOptions& bot,
   long n = 0;
   double s = 0;
   if (arg == "--bot") {
-    if (value != "greedy") {
-      error = "--bot knows one player, greedy, not '" + value + "'";
+    if (value != kBotGreedy && value != kBotPlanner) {
+      error = "--bot knows two players, greedy and planner, not '" + value + "'";
       return false;
     }
     bot.enabled = true;
@@ -153,7 +157,9 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
     botOnly = botOnly || arg != "--bot";
   }
   if (botOnly && !options.bot.enabled) {
-    error = "--all-levels, --props, --repeat, --max-moves and --max-seconds go with --bot greedy";
+    error =
+        "--all-levels, --props, --repeat, --max-moves and --max-seconds go with --bot greedy or --bot "
+        "planner";
     return false;
   }
   if (options.bot.enabled && !options.scriptPath.empty()) {

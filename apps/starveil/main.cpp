@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   engine::FileUtils::getInstance()->setResourceRoot(root);
   const int level = options.level > 0 ? options.level : 1;
   if (!LevelXmlParse::getLevel(level)) {
-    std::fprintf(stderr, "starveil: no level %d in the level file\n", level);
+    std::fprintf(stderr, "starveil: %s\n", LevelXmlParse::missingLevelText(level).c_str());
     return 2;
   }
 
