@@ -4,10 +4,13 @@
 #   ./bench.sh --filter RE     only the benchmarks whose names match RE
 #   ./bench.sh --soak [N]      the long soak instead: the greedy bot over every level N times
 #                              (default 20); fails unless every level ends won or failed
+#   ./bench.sh --levels        verify the level file: the planner bot over every level on seeds
+#                              1-5 in parallel processes; fails on a level won fewer than 3 times
 set -euo pipefail
 cd "$(dirname "$0")"
 
 SOAK=0
+LEVELS=0
 REPEAT=20
 FILTER=""
 while [ $# -gt 0 ]; do
@@ -16,13 +19,16 @@ while [ $# -gt 0 ]; do
       SOAK=1
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then REPEAT=$2; shift; fi
       ;;
+    --levels)
+      LEVELS=1
+      ;;
     --filter)
       [ $# -gt 1 ] || { echo "bench.sh: --filter needs a pattern" >&2; exit 2; }
       FILTER=$2
       shift
       ;;
     -h|--help)
-      sed -n '2,6p' "$0"
+      sed -n '2,8p' "$0"
       exit 0
       ;;
     *)
@@ -42,6 +48,19 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSTARVEIL_BENCH=ON -DSTARVEIL
 cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench
 
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+
+if [ "$LEVELS" = 1 ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target starveil-designer
+  echo "Levels: the planner bot over every level of resources/level/levels.xml, seeds 1-5, $JOBS processes"
+  start=$(date +%s)
+  set +e
+  "$BUILD/tools/designer/starveil-designer" --verify resources/level/levels.xml \
+    --headless "$BUILD/apps/starveil-headless" --jobs "$JOBS"
+  rc=$?
+  set -e
+  echo "Levels: $(( $(date +%s) - start )) s"
+  exit "$rc"
+fi
 
 if [ "$SOAK" = 1 ]; then
   OUT="$BUILD/soak.jsonl"
