@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -17,8 +18,11 @@ namespace designer {
 
 namespace {
 
-// Small files keep every process busy to the end; a level takes about half a second.
-constexpr std::size_t kLevelsPerFile = 6;
+// Files small enough to keep every process busy to the end (a level takes about half a second),
+// large enough that starting a process (loading the pictures) stays a small part of a run.
+std::size_t levelsPerFile(std::size_t levels, int jobs) {
+  return std::clamp<std::size_t>(levels / (static_cast<std::size_t>(jobs) * 3), 4, 30);
+}
 
 struct Job {
   std::string file;
@@ -62,6 +66,11 @@ std::map<int, std::vector<Play>> BotRuns::playFile(const std::string& levelFile,
     part.Clear();
     nums.clear();
   };
+  std::size_t total = 0;
+  for (auto* group = doc.RootElement()->FirstChildElement(); group; group = group->NextSiblingElement()) {
+    for (auto* level = group->FirstChildElement(); level; level = level->NextSiblingElement()) ++total;
+  }
+  const std::size_t perFile = levelsPerFile(total, jobs_);
   tinyxml2::XMLDocument part;
   std::vector<int> nums;
   for (auto* group = doc.RootElement()->FirstChildElement(); group; group = group->NextSiblingElement()) {
@@ -80,7 +89,7 @@ std::map<int, std::vector<Play>> BotRuns::playFile(const std::string& levelFile,
       const auto* num = level->FirstChildElement("levelNum");
       nums.push_back(num && num->GetText() ? std::atoi(num->GetText()) : 0);
       all.push_back(nums.back());
-      if (nums.size() == kLevelsPerFile) {
+      if (nums.size() == perFile) {
         flush(part, nums);
         partGroup = nullptr;
       }

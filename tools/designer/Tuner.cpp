@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kUnreachable = 99999999;
 constexpr int kProbeMoves = 60;
-constexpr int kProbeRounds = 4;
+constexpr int kProbeRounds = 5;
 constexpr int kVerifyRounds = 5;
 
 int down50(double v) {
@@ -47,15 +47,17 @@ LevelSpec Tuner::probeOf(const LevelSpec& level) {
   return probe;
 }
 
-bool Tuner::settle(LevelSpec& level, const std::vector<Play>& probe) {
+bool Tuner::settle(LevelSpec& level, const std::vector<Play>& probe, bool lastRound) {
   const int k = level.plannedWins;
+  // Short of the plan, a level is simplified while rounds are left; at the end 3 of 5 will do.
+  const int needed = lastRound ? kMinWins : k;
   if (scoreGoal(level)) {
     // A timed level also needs its ice gone when the clock stops.
     std::vector<int> scores;
     for (const Play& p : probe) {
       if (!timed(level) || p.iceLeft == 0) scores.push_back(p.score);
     }
-    if (static_cast<int>(scores.size()) < kMinWins) return false;
+    if (static_cast<int>(scores.size()) < needed) return false;
     std::sort(scores.rbegin(), scores.rend());
     const int kth = scores[std::min<std::size_t>(k, scores.size()) - 1];
     level.scoreTarget = down50(kth * (1.0 - level.slack));
@@ -65,7 +67,7 @@ bool Tuner::settle(LevelSpec& level, const std::vector<Play>& probe) {
   for (const Play& p : probe) {
     if (p.result == 2) moves.push_back(p.moves), scores.push_back(p.score);
   }
-  if (static_cast<int>(moves.size()) < kMinWins) return false;
+  if (static_cast<int>(moves.size()) < needed) return false;
   std::sort(moves.begin(), moves.end());
   std::sort(scores.begin(), scores.end());
   const int kth = moves[std::min<std::size_t>(k, moves.size()) - 1];
@@ -100,8 +102,13 @@ void Tuner::simplify(LevelSpec& level) {
   }
 }
 
-void Tuner::loosen(LevelSpec& level) {
-  if (scoreGoal(level)) {
+void Tuner::loosen(LevelSpec& level, const std::vector<Play>& plays) {
+  // A timed level lost to ice left on the field needs time, not a lower target.
+  const bool iceLost =
+      std::any_of(plays.begin(), plays.end(), [](const Play& p) { return p.result != 2 && p.iceLeft > 0; });
+  if (timed(level) && iceLost) {
+    level.limitTimes += 6;
+  } else if (scoreGoal(level)) {
     level.scoreTarget = down50(level.scoreTarget * 0.9);
   } else {
     level.limitChains += 2;
@@ -117,7 +124,7 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelSpec>& levels) {
     const auto plays = runs_.play(probes, "planner", seeds(), "probe " + std::to_string(round));
     std::vector<std::size_t> again;
     for (std::size_t i : open) {
-      if (settle(levels[i], plays.at(levels[i].num))) continue;
+      if (settle(levels[i], plays.at(levels[i].num), round == kProbeRounds)) continue;
       if (round == kProbeRounds) {
         // Out of rounds: the bare level, which the bot always finishes.
         levels[i].placed.clear();
@@ -153,7 +160,7 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelSpec>& levels) {
       final[l.num] = it->second;
       const int won = wins(it->second);
       if (won < std::max(kMinWins, l.plannedWins) && round < kVerifyRounds) {
-        loosen(l);
+        loosen(l, it->second);
         again.push_back(l);
       }
     }

@@ -25,10 +25,10 @@ class Tuner {
  private:
   // From plays of the probe (an unreachable target, or a generous move limit): sets the level
   // up, or returns false when the bot fell short on too many seeds.
-  static bool settle(LevelSpec& level, const std::vector<Play>& probe);
+  static bool settle(LevelSpec& level, const std::vector<Play>& probe, bool lastRound);
   static LevelSpec probeOf(const LevelSpec& level);
   static void simplify(LevelSpec& level);
-  static void loosen(LevelSpec& level);
+  static void loosen(LevelSpec& level, const std::vector<Play>& plays);
 
   BotRuns& runs_;
 };
