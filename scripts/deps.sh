@@ -11,7 +11,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa fonts-lobster
   xvfb xauth
+  desktop-file-utils appstream
 )
+# --packaging: also what ./package.sh needs to make and check the .deb.
+if [ "${1:-}" = "--packaging" ]; then
+  PACKAGES=(dpkg-dev fakeroot file lintian)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -12,6 +12,7 @@
 #include "Classes/field/GB2ShapeCache.h"
 #include "Classes/field/Pet.h"
 #include "Classes/field/rules/DropRange.h"
+#include "Classes/panel/ShownOverlay.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -356,8 +357,20 @@ void BallsContainer::setContainerTouchEable(bool enable) {
 }
 
 namespace {
+// A dialog, or the dimmed backdrop holding one: its touches are its own business.
+bool isOverlay(Node* node) {
+  if (dynamic_cast<ShownOverlay*>(node)) return true;
+  for (Node* child : node->getChildren()) {
+    if (dynamic_cast<ShownOverlay*>(child)) return true;
+  }
+  return false;
+}
+
+// The scene's own layers (the bars, the settings menu, the field), never a dialog over them:
+// a dialog switched off here would stay drawn and dead.
 void setLayerTouchTree(Node* node, bool enable) {
   for (Node* child : std::vector<Node*>(node->getChildren())) {
+    if (isOverlay(child)) continue;
     if (Layer* layer = dynamic_cast<Layer*>(child)) layer->setTouchEnabled(enable);
     setLayerTouchTree(child, enable);
   }

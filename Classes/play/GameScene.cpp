@@ -26,7 +26,6 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -47,16 +46,9 @@ GameSceneSeams& seams() {
   return gameSceneSeams();
 }
 
-std::string levelLine(int level) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, Texts::kLevelTitle.str(), level);
-  return buf;
-}
-
-// Stand-ins while the pass level and out-of-chains dialogs do not exist: the result in a message
-// box, over the next level (won) or the same level again (lost), so the player can go on.
-void announceAndOpenLevel(const std::string& title, const std::string& message, int nextLevel) {
-  engine::MessageBox::show(message, title);
+// Stand-in while the pass level and out-of-chains dialogs are not installed (bare tests): the
+// next level (won) or the same level again (lost), so the player can go on.
+void openLevelInstead(int nextLevel) {
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, nextLevel);
   engine::Director::getInstance()->replaceScene(GameScene::scene());
 }
@@ -178,6 +170,7 @@ bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visibl
       engine::MenuItemImage::create("gamescene_setting.png", "gamescene_setting_big.png",
                                     [this](engine::Ref* sender) { showSetting(sender); });
   if (!button) return false;
+  button->setSelectorName("showSetting");
   button->setAnchorPoint(Vec2(1, 0));
   button->setPosition(origin.x + visible.width, origin.y);
   button->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -313,11 +306,7 @@ void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
     if (seams().showPassLevel) {
       seams().showPassLevel(this, kZPassLevel);
     } else {
-      const int next = LevelXmlParse::getLevel(levelNum + 1) ? levelNum + 1 : levelNum;
-      announceAndOpenLevel(Texts::kCongratulations.str(),
-                           levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score) +
-                               "\n" + Texts::kRewards.str() + " " + std::to_string(eggsEarned),
-                           next);
+      openLevelInstead(LevelXmlParse::getLevel(levelNum + 1) ? levelNum + 1 : levelNum);
     }
   }
   removeLayers();
@@ -339,10 +328,7 @@ void GameScene::openOutOfChains() {
     seams().showOutOfChains(this, kZPropDialogs);
     return;
   }
-  const int score = field ? field->getScore() : 0;
-  announceAndOpenLevel(Texts::kYouFailed.str(),
-                       levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score),
-                       levelNum);
+  openLevelInstead(levelNum);
 }
 
 // ---- rewarded video ----
@@ -482,10 +468,10 @@ void GameScene::toggleSetting() {
     if (field) field->resume();
     return;
   }
-  // Without a settings panel nothing opens, so nothing may pause the field.
+  // Only a panel that is up may pause the field: nothing else would resume it.
   if (!seams().showSetting) return;
   seams().showSetting(this, kZSetting, this);
-  if (field) field->pause();
+  if (field && seams().setting.showing()) field->pause();
 }
 
 void GameScene::onSetMusic() {

@@ -80,15 +80,20 @@ void AppDelegate::applicationWillEnterForeground() {
   if (hooks().analyticsResume) hooks().analyticsResume();
 }
 
-void AppDelegate::payRateReward() {
-  if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 1) return;
-  // Mark it paid first, so an interruption can never pay twice.
-  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotRateState, 2);
-  const int eggs =
-      MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
-  // Saturating: a damaged balance near the int limit must not wrap around to a debt.
-  const int paid = eggs > INT_MAX - kRateRewardEggs ? INT_MAX : eggs + kRateRewardEggs;
-  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
+bool AppDelegate::payRateReward() {
+  // The guard and the eggs in one transaction: an interruption pays all or nothing, never twice.
+  const bool paid = MyCCUserDefault::writeTogether([] {
+    if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 1) return false;
+    const int eggs =
+        MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
+    // Saturating: a damaged balance near the int limit must not wrap around to a debt.
+    const int credited = eggs > INT_MAX - kRateRewardEggs ? INT_MAX : eggs + kRateRewardEggs;
+    return MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotRateState, 2) &&
+           MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance,
+                                          credited);
+  });
+  if (!paid) return false;
   engine::MessageBox::show(Texts::kRateReward.str(), Texts::kCongratulations.str());
   AudioManager::playEffect(kRewardSound);
+  return true;
 }

@@ -96,6 +96,10 @@ bool MyCCUserDefault::saveDataByKeyValue(const std::string& name, int slot, cons
   return written;
 }
 
+bool MyCCUserDefault::writeTogether(const std::function<bool()>& writes) {
+  return engine::UserDefault::getInstance()->runTransaction(writes);
+}
+
 std::string MyCCUserDefault::getDataForKey(const std::string& name, int slot) {
   return parseData(engine::UserDefault::getInstance()->getStringForKey(saveData(logicalKey(name, slot)), ""));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Base64 (standard alphabet, "=" padding, no line breaks) of the given bytes.
@@ -59,6 +60,17 @@ class MyCCUserDefault {
   static std::string getForStringKey(const std::string& name);
   static bool saveIntForStringKey(const std::string& name, int value);
   static int getIntForStringKey(const std::string& name);
+
+  // Records that change together (a purchase: eggs - 20 and a prop + 1; an award and its guard;
+  // an unlock and its pending flag): every save made inside `writes` commits together or none
+  // does, on disk and in what later reads see. Everything rolls back when `writes` returns
+  // false, when any save inside fails or when the commit fails. True only when committed; do
+  // the visible part of the change (a message, a notification) only then. A call inside
+  // another joins it, and the outermost call commits.
+  //   const bool bought = MyCCUserDefault::writeTogether([&] {
+  //     return saveIntForKey(kEggCount, 1, eggs - 20) && saveIntForKey(kPropInfo, type, count + 1);
+  //   });
+  static bool writeTogether(const std::function<bool()>& writes);
 
   // The logical key before encoding, e.g. ("", 3) -> "Game_Setting3".
   static std::string logicalKey(const std::string& name, int slot);

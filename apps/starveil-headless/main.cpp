@@ -81,13 +81,15 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   applyGameOptions(options.game);
 
-  const std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
-  if (root.empty()) return fail(1, "no resources folder found (build the game first)");
-  engine::FileUtils::getInstance()->setResourceRoot(root);
+  const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
+  if (resources.root.empty()) return fail(1, resources.failureMessage());
+  engine::FileUtils::getInstance()->setResourceRoot(resources.root);
 
   engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
   engine::Director* director = engine::Director::getInstance();
   SceneFlow::install();
+  // A script starts on an empty scene; its `launch` opens the title screen as the window does.
+  AppDelegate::hooks().createFirstScene = nullptr;
   AppDelegate app;
   app.applicationDidFinishLaunching();
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/KeyCode.h"
 
 namespace engine {
 
@@ -25,10 +26,24 @@ enum class PixelFormat { RGBA8888, RGB565 };
 
 // What the window reports; the Director turns these into touches, keys and lifecycle calls.
 struct BackendEvent {
-  enum class Type { None, TouchDown, TouchMove, TouchUp, BackKey, Background, Foreground, Resize, Quit };
+  enum class Type {
+    None,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    BackKey,
+    Key,
+    Wheel,
+    Background,
+    Foreground,
+    Resize,
+    Quit
+  };
   Type type = Type::None;
-  Vec2 windowPoint;           // pixels, origin top-left, for touches
-  int width = 0, height = 0;  // for Resize
+  Vec2 windowPoint;             // pixels, origin top-left, for touches
+  int width = 0, height = 0;    // for Resize
+  KeyCode key = KeyCode::None;  // for Key
+  float wheelY = 0;             // for Wheel: notches, positive away from the player (up)
 };
 
 // The drawing and input surface under the Director. The SDL backend draws in a window; the null

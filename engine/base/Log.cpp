@@ -6,20 +6,35 @@ namespace engine {
 
 namespace {
 LogSink gSink = nullptr;
+std::FILE* gFile = nullptr;
+
+void write(const char* prefix, const std::string& message) {
+  std::fprintf(stderr, "[starveil] %s%s\n", prefix, message.c_str());
+  if (gFile) {
+    std::fprintf(gFile, "%s%s\n", prefix, message.c_str());
+    std::fflush(gFile);
+  }
 }
+}  // namespace
 
 void setLogSink(LogSink sink) {
   gSink = sink;
 }
 
+bool setLogFile(const std::string& path) {
+  if (gFile) std::fclose(gFile);
+  gFile = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  return path.empty() || gFile;
+}
+
 void logInfo(const std::string& message) {
   if (gSink) return gSink(false, message);
-  std::fprintf(stderr, "[starveil] %s\n", message.c_str());
+  write("", message);
 }
 
 void logError(const std::string& message) {
   if (gSink) return gSink(true, message);
-  std::fprintf(stderr, "[starveil] error: %s\n", message.c_str());
+  write("error: ", message);
 }
 
 }  // namespace engine

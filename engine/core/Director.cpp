@@ -12,6 +12,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
@@ -173,6 +174,12 @@ void Director::pollEvents() {
       case BackendEvent::Type::BackKey:
         keypadDispatcher_->dispatchBackClicked();
         break;
+      case BackendEvent::Type::Key:
+        keypadDispatcher_->dispatchKeyPressed(event.key);
+        break;
+      case BackendEvent::Type::Wheel:
+        keypadDispatcher_->dispatchMouseWheel(event.wheelY);
+        break;
       case BackendEvent::Type::Background:
         // A finger cannot stay down while the game is away: its claimer hears a cancel now
         // rather than a stray end (or nothing) after the return.
@@ -201,8 +208,15 @@ void Director::tick(float dt) {
   advance(dt);
 }
 
+void Director::setFixedDeltaTime(float dt) {
+  fixedDeltaTime_ = dt;
+  if ((dt > 0) != WallClock::isStepped()) WallClock::setStepped(dt > 0);
+}
+
 void Director::advance(float dt) {
   deltaTime_ = dt;
+  // Wall time passes while paused too.
+  WallClock::advanceFrame(dt);
   if (!paused_) {
     // Actions first, then updates and timers, as a frame's callbacks expect moved nodes.
     actionManager_->update(dt);

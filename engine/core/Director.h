@@ -46,8 +46,9 @@ class Director {
   void setAnimationInterval(double seconds);
   double getAnimationInterval() const { return animationInterval_; }
   // A fixed dt for every frame (headless runs, reproducible); 0 = measure real time. A headless
-  // backend ticks by the animation interval unless a fixed dt was set.
-  void setFixedDeltaTime(float dt) { fixedDeltaTime_ = dt; }
+  // backend ticks by the animation interval unless a fixed dt was set. A fixed dt also steps
+  // the WallClock by each frame's dt, so debounces replay exactly.
+  void setFixedDeltaTime(float dt);
   float getFixedDeltaTime() const { return fixedDeltaTime_; }
   // The longest dt a frame may use, so a stall does not jump the game ahead.
   static constexpr float kMaxDeltaTime = 0.1f;

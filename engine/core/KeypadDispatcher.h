@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include "engine/base/KeyCode.h"
 
 namespace engine {
 
 class KeypadDelegate;
 
-// Tells every registered delegate, in order of registration, that the back key was pressed.
+// Tells every registered delegate, in order of registration, that the back key (or another key,
+// or the wheel) was used.
 // Delegates that are also Refs are retained while registered. Adding or removing delegates
 // while dispatching is safe: added ones hear the next press, removed ones hear nothing more.
 class KeypadDispatcher {
@@ -23,6 +27,8 @@ class KeypadDispatcher {
   std::size_t delegateCount() const;
 
   void dispatchBackClicked();
+  void dispatchKeyPressed(KeyCode key);
+  void dispatchMouseWheel(float notches);
 
  private:
   struct Entry {
@@ -30,6 +36,7 @@ class KeypadDispatcher {
     bool removed;
   };
   void compact();
+  void dispatch(const std::function<void(KeypadDelegate&)>& call);
 
   std::vector<Entry> entries_;
   int dispatchDepth_ = 0;

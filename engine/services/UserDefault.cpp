@@ -220,9 +220,58 @@ bool UserDefault::setStringForKey(const std::string& key, const std::string& val
   sqlite3_clear_bindings(upsert_);
   if (rc != SQLITE_DONE) {
     logError("store " + path_ + ": write of a record failed (" + sqlite3_errmsg(db_) + ")");
+    // The records written with it must not land without it.
+    if (depth_ > 0) doomed_ = true;
     return false;
   }
   return true;
+}
+
+bool UserDefault::exec(const char* sql) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    logError(std::string("store ") + path_ + ": " + sql + " failed (" + sqlite3_errmsg(db_) + ")");
+    return false;
+  }
+  return true;
+}
+
+bool UserDefault::runTransaction(const std::function<bool()>& writes) {
+  if (!db_ || !writes) return false;
+  if (depth_ > 0) {
+    ++depth_;
+    bool ok = false;
+    try {
+      ok = writes();
+    } catch (...) {
+      --depth_;
+      doomed_ = true;
+      throw;
+    }
+    --depth_;
+    if (!ok) doomed_ = true;
+    return ok && !doomed_;
+  }
+  // IMMEDIATE takes the write lock now, so the commit cannot lose a race with another process.
+  if (!exec("BEGIN IMMEDIATE")) return false;
+  depth_ = 1;
+  doomed_ = false;
+  bool ok = false;
+  try {
+    ok = writes();
+  } catch (...) {
+    depth_ = 0;
+    doomed_ = false;
+    exec("ROLLBACK");
+    throw;
+  }
+  depth_ = 0;
+  const bool commit = ok && !doomed_;
+  doomed_ = false;
+  if (commit && exec("COMMIT")) return true;
+  // A failed COMMIT may leave the transaction open; a transaction already ended makes this a no-op.
+  if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+  return false;
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct sqlite3;
@@ -32,6 +33,15 @@ class UserDefault {
   // Every write is already committed; kept for callers that flush after writing.
   void flush() {}
 
+  // Runs `writes` as one store transaction: the writes inside it reach the file together or not
+  // at all, and until then only this store sees them (reads inside `writes` see them too). It
+  // rolls back when `writes` returns false, when any write inside it fails, or when the commit
+  // fails; true only when committed. A call made inside another joins it: the outermost call
+  // commits, and a failure anywhere inside rolls all of it back (the inner call then answers
+  // false; its true only means "joined"). A crash before the commit leaves the file as it was.
+  bool runTransaction(const std::function<bool()>& writes);
+  bool inTransaction() const { return depth_ > 0; }
+
   // The database file, or "" when the store could not be opened on disk and lives in memory.
   const std::string& getFilePath() const { return path_; }
 
@@ -48,11 +58,14 @@ class UserDefault {
   void close();
   void moveAside(const std::string& path, const std::string& why);
   bool lookup(const std::string& key, std::string& value);
+  bool exec(const char* sql);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::string path_;
+  int depth_ = 0;        // nesting of runTransaction calls
+  bool doomed_ = false;  // something inside the open transaction failed: it rolls back
 };
 
 }  // namespace engine

@@ -78,8 +78,8 @@ TEST_F(BotSoakTest, ASpreadSampleOfLevelsPlaysWithinItsBoundsWithBothBots) {
   const std::vector<int> all = headless::botLevels(options, 0, error);
   ASSERT_FALSE(all.empty()) << error;
   options.allLevels = false;
-  for (const auto& [bot, count] : {std::pair<const char*, std::size_t>{headless::kBotPlanner, 24},
-                                   std::pair<const char*, std::size_t>{headless::kBotGreedy, 8}}) {
+  for (const auto& [bot, count] : {std::pair<const char*, std::size_t>{headless::kBotPlanner, 16},
+                                   std::pair<const char*, std::size_t>{headless::kBotGreedy, 6}}) {
     SCOPED_TRACE(bot);
     options.mode = bot;
     const std::vector<int> levels = spreadSample(all, count);

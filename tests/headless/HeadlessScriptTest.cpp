@@ -454,7 +454,7 @@ TEST(HeadlessOptionsTest, DriverOptionsAndSharedOptionsTogether) {
       {{"--script"}, false, "", ""},
       {{"--levels", ""}, false, "", ""},
       {{"--bot", "greedy", "--all-levels", "--repeat", "3", "--max-moves", "5"}, true, "", ""},
-      {{"--bot", "planner", "--level", "3", "--levels", "l.xml"}, true, "", "l.xml"},
+      {{"--levels", "l.xml", "--bot", "planner", "--level", "3"}, true, "", "l.xml"},
       {{"--bot", "smart"}, false, "", ""},
       {{"--all-levels"}, false, "", ""},
       {{"--repeat", "2"}, false, "", ""},

@@ -17,6 +17,21 @@ namespace {
 
 constexpr const char* kWindowTitle = "Starveil";
 
+KeyCode scrollingKey(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_PAGEUP:
+      return KeyCode::PageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDL_SCANCODE_HOME:
+      return KeyCode::Home;
+    case SDL_SCANCODE_END:
+      return KeyCode::End;
+    default:
+      return KeyCode::None;
+  }
+}
+
 std::string envOr(const char* name, const char* fallback) {
   const char* v = SDL_getenv(name);
   return v ? v : fallback;
@@ -185,11 +200,26 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
       out.windowPoint = windowToFramePixels(event.button.x, event.button.y);
       return true;
     case SDL_KEYDOWN: {
-      if (event.key.repeat) return false;
       const SDL_Scancode code = event.key.keysym.scancode;
+      // Held scrolling keys repeat, as in any desktop list; a held back key does not.
+      const KeyCode key = scrollingKey(code);
+      if (key != KeyCode::None) {
+        out.type = BackendEvent::Type::Key;
+        out.key = key;
+        return true;
+      }
+      if (event.key.repeat) return false;
       if (code != SDL_SCANCODE_ESCAPE && code != SDL_SCANCODE_BACKSPACE && code != SDL_SCANCODE_AC_BACK)
         return false;
       out.type = BackendEvent::Type::BackKey;
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      float y = static_cast<float>(event.wheel.y);
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+      if (y == 0) return false;
+      out.type = BackendEvent::Type::Wheel;
+      out.wheelY = y;
       return true;
     }
     case SDL_APP_WILLENTERBACKGROUND:

@@ -11,6 +11,7 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/services/WallClock.h"
 
 namespace engine::test {
 namespace {
@@ -123,6 +124,24 @@ TEST_F(CoreDirectorTest, FramesWorkWithoutABackend) {
   EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
 }
 
+TEST_F(CoreDirectorTest, AFixedTickStepsTheWallClockByExactlyEachFrame) {
+  runScene();
+  director().setFixedDeltaTime(1.0f / 60);
+  ASSERT_TRUE(WallClock::isStepped());
+  const int64_t start = WallClock::nowMicros();
+  for (int i = 0; i < 36; ++i) director().drawScene();
+  EXPECT_EQ(WallClock::nowMicros() - start, 600000);  // 36 ticks: exactly 600 ms
+  director().pause();                                 // wall time passes while the game is paused
+  for (int i = 0; i < 24; ++i) director().drawScene();
+  director().resume();
+  EXPECT_EQ(WallClock::nowMillis() - start / 1000, 1000);
+  director().setFixedDeltaTime(0);
+  EXPECT_FALSE(WallClock::isStepped());
+  // Real time moves on its own and never backwards.
+  const int64_t real = WallClock::nowMicros();
+  EXPECT_GE(WallClock::nowMicros(), real);
+}
+
 // A layer that logs touches (design points) and the back key.
 class InputLayer : public Layer {
  public:
@@ -141,6 +160,10 @@ class InputLayer : public Layer {
   void onTouchEnded(Touch* t) override { log_->push_back("ended " + point(t->getLocation())); }
   void onTouchCancelled(Touch*) override { log_->push_back("cancelled"); }
   void keyBackClicked() override { log_->push_back("back"); }
+  void keyPressed(KeyCode key) override { log_->push_back("key " + std::to_string(static_cast<int>(key))); }
+  void mouseWheelScrolled(float notches) override {
+    log_->push_back("wheel " + std::to_string(static_cast<int>(notches)));
+  }
 
  private:
   static std::string point(const Vec2& p) {
@@ -164,12 +187,21 @@ TEST_F(CoreDirectorTest, BackendEventsReachTouchKeypadAndLifecycle) {
   backend->push(BackendEvent::Type::TouchMove, Vec2(20, 460));
   backend->push(BackendEvent::Type::TouchUp, Vec2(30, 0));
   backend->push(BackendEvent::Type::BackKey);
+  BackendEvent key;
+  key.type = BackendEvent::Type::Key;
+  key.key = KeyCode::End;
+  backend->events.push_back(key);
+  BackendEvent wheel;
+  wheel.type = BackendEvent::Type::Wheel;
+  wheel.wheelY = -2;
+  backend->events.push_back(wheel);
   backend->push(BackendEvent::Type::Background);
   backend->push(BackendEvent::Type::Foreground);
   backend->push(BackendEvent::Type::Quit);
   director().drawScene();
-  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back", "background",
-                                           "foreground"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back",
+                                           "key " + std::to_string(static_cast<int>(KeyCode::End)),
+                                           "wheel -2", "background", "foreground"}));
   EXPECT_TRUE(director().shouldQuit());
 }
 

@@ -16,6 +16,7 @@
 #include "tools/baker/field/BodyOutlines.h"
 #include "tools/baker/ui/FigurePaint.h"
 #include "tools/baker/ui/JpegWriter.h"
+#include "tools/baker/ui/MapLayout.h"
 #include "tools/baker/ui/TitleArt.h"
 #include "tools/baker/ui/UiPaint.h"
 #include "tools/baker/ui/ZodiacArt.h"
@@ -373,10 +374,17 @@ void bakeMapUpper(BakeContext& context) {
   bakeMapRange(context, 13, 24);
 }
 
+void bakeMapLayout(BakeContext& context) {
+  static const ZodiacMap map;
+  context.writeText("ui/ccb/mapscene.ccbi", mapSceneLayout(map),
+                    "MapSceneLayer::createScene: the map layout, from the trail of the map pictures");
+}
+
 }  // namespace
 
 std::vector<BakeUnit> uiBakeUnits() {
-  return {&bakeButtons, &bakePanels, &bakeFigures, &bakeStarSigns, &bakeTitle, &bakeMapLower, &bakeMapUpper};
+  return {&bakeButtons, &bakePanels,   &bakeFigures,  &bakeStarSigns,
+          &bakeTitle,   &bakeMapLower, &bakeMapUpper, &bakeMapLayout};
 }
 
 }  // namespace baker
