@@ -6,6 +6,8 @@
 #                              (default 20); fails unless every level ends won or failed
 #   ./bench.sh --levels        verify the level file: the planner bot over every level on seeds
 #                              1-5 in parallel processes; fails on a level won fewer than 3 times
+#   ./bench.sh --design        rewrite the level file from tools/designer/plan.txt, tune it with
+#                              the planner bot and write docs/levels.md and docs/levels.png
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,13 +24,16 @@ while [ $# -gt 0 ]; do
     --levels)
       LEVELS=1
       ;;
+    --design)
+      LEVELS=2
+      ;;
     --filter)
       [ $# -gt 1 ] || { echo "bench.sh: --filter needs a pattern" >&2; exit 2; }
       FILTER=$2
       shift
       ;;
     -h|--help)
-      sed -n '2,8p' "$0"
+      sed -n '2,10p' "$0"
       exit 0
       ;;
     *)
@@ -48,6 +53,11 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSTARVEIL_BENCH=ON -DSTARVEIL
 cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench
 
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+
+if [ "$LEVELS" = 2 ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target starveil-designer
+  exec "$BUILD/tools/designer/starveil-designer" --headless "$BUILD/apps/starveil-headless" --jobs "$JOBS"
+fi
 
 if [ "$LEVELS" = 1 ]; then
   cmake --build "$BUILD" -j "$JOBS" --target starveil-designer
