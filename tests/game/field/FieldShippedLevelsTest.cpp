@@ -34,6 +34,22 @@ TEST_F(FieldTest, EveryPrePlacedBallOfEveryShippedLevelIsOnTheFieldAtItsFirstFra
     for (const auto& [type, count] : want) EXPECT_EQ(countType(type), count) << "type " << type;
     EXPECT_GE(countType(kBallTypeNormal), static_cast<int>(l->getDefaultBalls().size()));
     EXPECT_EQ(field->getIceLeft(), static_cast<int>(l->getIceBalls().size()));
+    // Every pre-placed ball stands clear of the container's walls and floor.
+    std::vector<const b2Body*> ballBodies;
+    for (const BallRef& b : field->ballsInBodyOrder()) ballBodies.push_back(b->getBody());
+    for (const BallBeanList* list :
+         {&l->getIceBalls(), &l->getExpandBalls(), &l->getPetBalls(), &l->getBlackHoles()}) {
+      for (const auto& r : *list) {
+        const b2Vec2 centre(r->x / kPtmRatio, r->y / kPtmRatio);
+        for (const b2Body* body = field->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+          if (body->GetType() != b2_staticBody ||
+              std::find(ballBodies.begin(), ballBodies.end(), body) != ballBodies.end())
+            continue;
+          for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            EXPECT_FALSE(f->TestPoint(centre)) << "ball at " << r->x << "," << r->y << " in a wall";
+        }
+      }
+    }
     // A netted ball wears one of the level's colours.
     const std::vector<int> colours = l->getBallsColorType();
     for (const BallRef& b : field->ballsInBodyOrder()) {
