@@ -13,6 +13,11 @@ namespace {
 
 using Look = LevelItemView::Look;
 
+// The shipped file fills every button; the end of the levels is tried on a file of two.
+void useTwoLevelFile() {
+  LevelXmlParse::loadLevelFile(GameTestSupport::testDataDir() + "/game/two_levels.xml");
+}
+
 int lastDefinedLevel() {
   const LevelDictionary& levels = LevelXmlParse::getGameLevelData();
   return levels.empty() ? 0 : levels.rbegin()->first;
@@ -91,6 +96,7 @@ TEST_F(MapTest, APendingUnlockSailsTheShipAndOpensTheLevelOnlyForNext) {
 }
 
 TEST_F(MapTest, PassingTheLastDefinedLevelUnlocksNothing) {
+  useTwoLevelFile();
   const int last = lastDefinedLevel();
   ASSERT_GT(last, 1);
   ASSERT_LT(last, MapSceneLayer::kLevelCount);
@@ -104,6 +110,7 @@ TEST_F(MapTest, PassingTheLastDefinedLevelUnlocksNothing) {
 }
 
 TEST_F(MapTest, AGreyLevelInsideTheLevelsDoesNothingAndOneBeyondIsComingSoon) {
+  useTwoLevelFile();
   const int beyond = lastDefinedLevel() + 1;
   // A record left for a level the file no longer has opens no detail either.
   setRecord(beyond, 1);
