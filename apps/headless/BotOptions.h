@@ -14,6 +14,9 @@ struct BotOptions {
   std::string mode;  // kBotGreedy or kBotPlanner
   bool allLevels = false;
   bool useProps = false;
+  // Stop a level as won the moment its goal is met (score, ice and goods can only move towards
+  // it), without the bonus phase: for verifying a level file, where only the outcome counts.
+  bool untilWon = false;
   int repeat = 1;
   // A level stops unfinished after this much game time, or once the bot made this many moves
   // (0: only the level's own limits) and the field came to rest.

@@ -27,6 +27,8 @@ const char* const kOwnOptions =
     "                   or Magic Brush when its chain beats the best group by 3, Fire Dragon\n"
     "                   when the best group is under 3 and the blast crushes more; the line\n"
     "                   adds propsUsed\n"
+    "  --until-won      with --bot: a level ends won as soon as its goal is met (no bonus\n"
+    "                   phase; its score is the score then): verifying levels, not playing them\n"
     "  --repeat N       with --bot: play the levels N times (a soak)\n"
     "  --max-seconds S  with --bot: stop a level unfinished after S seconds of game time (900)\n"
     "  --max-moves M    with --bot: stop a level unfinished after M moves (0: no cap)\n"
@@ -154,8 +156,10 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
   bool botOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--all-levels" || arg == "--props") {
-      (arg == "--props" ? options.bot.useProps : options.bot.allLevels) = true;
+    if (arg == "--all-levels" || arg == "--props" || arg == "--until-won") {
+      (arg == "--props"       ? options.bot.useProps
+       : arg == "--until-won" ? options.bot.untilWon
+                              : options.bot.allLevels) = true;
       botOnly = true;
       continue;
     }

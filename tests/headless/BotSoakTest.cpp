@@ -118,6 +118,24 @@ TEST_F(BotSoakTest, AShortLevelEndsWithAResultAndTheSameSeedPlaysTheSame) {
   }
 }
 
+TEST_F(BotSoakTest, UntilWonLeavesAWonLevelAtItsGoalBeforeTheBonusPhase) {
+  headless::BotOptions options = soakBounds();
+  options.allLevels = false;
+  options.mode = headless::kBotPlanner;
+  options.maxMoves = 0;
+  options.maxSeconds = 120;
+  int code = -1;
+  const Json full = lines(options, {1}, 7, code).at(0);
+  options.untilWon = true;
+  const Json quick = lines(options, {1}, 7, code).at(0);
+  ASSERT_EQ(full["result"], 2) << full;
+  EXPECT_EQ(quick["result"], 2) << quick;
+  EXPECT_GE(quick["score"].get<int>(), LevelXmlParse::getLevel(1)->getScoreTargets());
+  EXPECT_LE(quick["score"].get<int>(), full["score"].get<int>());
+  EXPECT_LT(quick["frames"].get<long>(), full["frames"].get<long>());
+  EXPECT_EQ(quick["moves"], full["moves"]);  // the same play up to the goal
+}
+
 TEST(BotOptionsTest, LevelsToPlay) {
   headless::BotOptions options;
   std::string error;

@@ -109,7 +109,8 @@ std::map<int, std::vector<Play>> BotRuns::playFile(const std::string& levelFile,
     for (std::size_t j = next++; j < jobs.size(); j = next++) {
       const Job& job = jobs[j];
       const std::string command = shellQuoted(headless_) + " --levels " + shellQuoted(job.file) + " --bot " +
-                                  bot + " --all-levels --seed " + std::to_string(job.seed) + " 2>/dev/null";
+                                  bot + " --all-levels --seed " + std::to_string(job.seed) + extraArgs_ +
+                                  " 2>/dev/null";
       FILE* pipe = popen(command.c_str(), "r");
       std::string text;
       if (pipe) {

@@ -29,6 +29,9 @@ class BotRuns {
   // process fails or a line is missing.
   std::map<int, std::vector<Play>> play(const std::vector<LevelSpec>& levels, const std::string& bot,
                                         const std::vector<int>& seeds, const std::string& what);
+  // Options added to every bot process (for example "--until-won").
+  void setExtraArgs(std::string args) { extraArgs_ = std::move(args); }
+
   // The same for every level of a level file.
   std::map<int, std::vector<Play>> playFile(const std::string& levelFile, const std::string& bot,
                                             const std::vector<int>& seeds, const std::string& what);
@@ -38,6 +41,7 @@ class BotRuns {
   std::string workDir_;
   int jobs_;
   int batch_ = 0;
+  std::string extraArgs_;
 };
 
 }  // namespace designer

@@ -56,6 +56,8 @@ void untunedTargets(std::vector<designer::LevelSpec>& levels) {
 }
 
 int verify(designer::BotRuns& runs, const std::string& file) {
+  // Only the outcome counts: a level is left the moment its goal is met.
+  runs.setExtraArgs(" --until-won");
   const auto plays = runs.playFile(file, "planner", designer::Tuner::seeds(), "verify");
   int bad = 0;
   for (const auto& [level, p] : plays) {
