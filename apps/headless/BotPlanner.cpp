@@ -47,19 +47,11 @@ constexpr float kUnderHalfWidth = 48;
 constexpr double kAheadWeight = 0.6;
 constexpr std::size_t kAheadCandidates = 5;
 
-bool inPlay(Ball* ball) {
-  return ball && !ball->isRemoved() && !ball->isCrushed() && ball->getBody();
-}
-
-bool touchable(const engine::Vec2& p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= field::kFieldWidth && p.y <= field::kFieldHeight;
-}
-
 std::vector<Seen> look(BallsContainer& field) {
   std::vector<Seen> seen;
   for (const BallRef& ref : field.ballsInBodyOrder()) {
     Ball* b = ref.get();
-    if (!inPlay(b)) continue;
+    if (!ballInPlay(b)) continue;
     Seen s;
     s.ball = b;
     s.at = b->getPosition();
@@ -215,7 +207,7 @@ std::vector<Candidate> candidates(const std::vector<Seen>& balls, const Goal& g,
   std::vector<bool> grouped(balls.size(), false);
   for (std::size_t i = 0; i < balls.size(); ++i) {
     const Seen& b = balls[i];
-    if (!touchable(b.touch)) continue;
+    if (!touchablePoint(b.touch)) continue;
     if (withRewards && b.type >= kBallTypeLightning && b.type <= kBallTypeMeteor && b.ball &&
         b.ball->isClickCrush()) {
       Candidate c;
