@@ -90,7 +90,7 @@ std::string levelsReport(const std::vector<LevelSpec>& levels, const PlaysByLeve
 bool writeCurvePlot(const std::string& path, const std::vector<LevelSpec>& levels,
                     const PlaysByLevel& planner, const PlaysByLevel& greedy) {
   const int width = 1800, height = 700;
-  const double left = 70, right = 30, top = 50, bottom = 70;
+  const double left = 70, right = 40, top = 50, bottom = 70;
   const double plotW = width - left - right, plotH = height - top - bottom;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
@@ -145,6 +145,11 @@ bool writeCurvePlot(const std::string& path, const std::vector<LevelSpec>& level
   }
   cairo_move_to(cr, 8, top + plotH / 2);
   cairo_show_text(cr, "wins");
+  cairo_set_source_rgb(cr, 0.20, 0.50, 0.28);
+  for (int m = 0; m <= maxMoves; m += maxMoves / 2) {
+    cairo_move_to(cr, left + plotW + 4, yMoves(m) + 4);
+    cairo_show_text(cr, std::to_string(m).c_str());
+  }
   cairo_move_to(cr, left, height - 40);
   for (int lv = 50; lv <= static_cast<int>(n); lv += 50) {
     cairo_move_to(cr, xOf(static_cast<std::size_t>(lv - 1)) - 10, top + plotH + 18);
@@ -156,21 +161,29 @@ bool writeCurvePlot(const std::string& path, const std::vector<LevelSpec>& level
     const char* label;
   };
   const Series series[] = {{0.10, 0.40, 0.85, "planner wins of 5"},
-                           {0.90, 0.45, 0.10, "greedy wins of 5"},
+                           {0.90, 0.45, 0.10, "greedy wins of 5 (dots)"},
                            {0.20, 0.60, 0.30, "planner median moves (right scale 0-"}};
-  for (int s = 0; s < 3; ++s) {
+  // Moves first (faint, underneath), the greedy bot as dots, the planner's curve on top.
+  for (int s : {2, 1, 0}) {
     cairo_set_source_rgba(cr, series[s].r, series[s].g, series[s].b, s == 2 ? 0.55 : 0.9);
-    cairo_set_line_width(cr, s == 2 ? 1.0 : 1.4);
+    cairo_set_line_width(cr, s == 2 ? 1.0 : 1.6);
     for (std::size_t i = 0; i < n; ++i) {
       const auto& plays = playsOf(s == 1 ? greedy : planner, levels[i].num);
-      const double y = s == 2 ? yMoves(medianMoves(plays)) : yWins(Tuner::wins(plays) - (s == 1 ? 0.06 : 0));
-      if (i == 0) {
+      const double y = s == 2 ? yMoves(medianMoves(plays)) : yWins(Tuner::wins(plays));
+      if (s == 1) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, xOf(i), y + 5, 2.2, 0, 2 * 3.14159265358979);
+      } else if (i == 0) {
         cairo_move_to(cr, xOf(i), y);
       } else {
         cairo_line_to(cr, xOf(i), y);
       }
     }
-    cairo_stroke(cr);
+    if (s == 1) {
+      cairo_fill(cr);
+    } else {
+      cairo_stroke(cr);
+    }
     // Legend.
     const double lx = left + 10 + s * 420, ly = height - 22;
     cairo_rectangle(cr, lx, ly - 10, 24, 10);
