@@ -379,7 +379,14 @@ void setLayerTouchTree(Node* node, bool enable) {
 
 void BallsContainer::setGameTouchEable(Node* layer, bool enable) {
   gameTouchDisabled = !enable;
-  if (layer) setLayerTouchTree(layer, enable);
+  if (!layer) return;
+  for (Node* child : std::vector<Node*>(layer->getChildren())) {
+    const bool piece = child == this || std::find(gamePieceTags.begin(), gamePieceTags.end(),
+                                                  child->getTag()) != gamePieceTags.end();
+    if (!piece) continue;
+    if (Layer* l = dynamic_cast<Layer*>(child)) l->setTouchEnabled(enable);
+    setLayerTouchTree(child, enable);
+  }
 }
 
 void BallsContainer::markBusy() {

@@ -9,9 +9,13 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/platform/AdsVideoDialog.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/LevelResultRecorder.h"
+#include "Classes/play/PlayCheck.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/GameConstants.h"
@@ -56,6 +60,15 @@ void openLevelInstead(int nextLevel) {
 }  // namespace
 
 engine::Scene* GameScene::scene() {
+  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  if (const LevelBean* level = LevelXmlParse::getLevel(chosen)) {
+    // Refused before anything is built: the screen that asked stays, under a box naming the file.
+    const std::string bad = PlayCheck::unusableFile(*level);
+    if (!bad.empty()) {
+      PlayCheck::refuse(chosen, bad);
+      return nullptr;
+    }
+  }
   engine::Scene* scene = engine::Scene::create();
   if (GameScene* layer = GameScene::create()) scene->addChild(layer);
   return scene;
@@ -148,6 +161,8 @@ bool GameScene::addField(const engine::Size& visible) {
   field = BallsContainer::create();
   if (!field) return false;
   field->setBallsContainerListener(this);
+  // The field switches the touch of these and of nothing else on the scene (never a dialog's).
+  field->setGamePieceTags({kTagPropBar, kTagScoreBar, kTagSettingsMenu});
   const float bottom = propBar->getContentSize().height;
   const float content = field->getContentSize().height;
   field->setPosition(visible.width / 2, bottom + content / 2 + (visible.height - kDesignHeight) / 2);
@@ -276,6 +291,9 @@ void GameScene::onUpdateCollectGoods(int mascots, int gems, int plants, const Ve
 
 void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, int iceLeft, int score,
                                   int eggsEarned) {
+  // A buy dialog opened from a prop button must not sit, dead, over the result (and keep play
+  // on from opening another).
+  if (seams().buy.showing()) seams().buy.close();
   const int stars = scoreBar ? scoreBar->updateProBarPro(progressRatio(score)) : 0;
   MyCCUserDefault::CurrentLevelData result;
   result.levelNum = levelNum;
@@ -301,7 +319,7 @@ void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
   if (field) field->pause();
   LevelResultRecorder::recordWin(levelNum, score, stars);
   LevelResultRecorder::addRewardEggs(eggsEarned);
-  if (seams().gameBonus) seams().gameBonus(eggsEarned);
+  MyAnalytics::gamebonus(eggsEarned);
   if (!seams().passLevel.showing()) {
     if (seams().showPassLevel) {
       seams().showPassLevel(this, kZPassLevel);
@@ -313,9 +331,16 @@ void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
 }
 
 void GameScene::onLevelLost() {
-  if (seams().video.showing()) return;
-  if (seams().showVideo) seams().showVideo(this, kZVideo, kRewardTypeContinue);
-  if (seams().video.showing()) {
+  // A prop offer still open when the level ends goes quietly (its outcome would arm a prop on a
+  // finished level); the loss then takes its normal path.
+  if (pendingVideoPropType != 0) {
+    removeVideoObservers();
+    pendingVideoPropType = 0;
+    AdsVideoDialog::hide();
+  }
+  if (AdsVideoDialog::sIsShowing) return;
+  AdsVideoDialog::show(this, kZVideo, kRewardTypeContinue);
+  if (AdsVideoDialog::sIsShowing) {
     observeVideoOutcome(true);
   } else {
     openOutOfChains();
@@ -368,16 +393,19 @@ bool GameScene::isShowAdsVideo(int propType) {
   const int eggs =
       MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
   if (eggs >= kPropPrice) return false;
-  if (seams().video.showing()) return false;
-  if (seams().showVideo) seams().showVideo(this, kZVideo, propType);
-  if (!seams().video.showing()) return false;
+  if (AdsVideoDialog::sIsShowing) return false;
+  AdsVideoDialog::show(this, kZVideo, propType);
+  if (!AdsVideoDialog::sIsShowing) return false;
   pendingVideoPropType = propType;
   observeVideoOutcome(false);
+  // The level may not end behind the offer: its clock stands still until the player decides.
+  stopFieldClock();
   return true;
 }
 
 void GameScene::onVideoWatchedForProp() {
   removeVideoObservers();
+  scheduleFieldClock();
   engine::NotificationCenter::getInstance()->postNotification(PropAndTargetBar::kPropUseNotification);
   if (pendingVideoPropType != 0 && !fieldSeams().useProp.showing()) armProp(pendingVideoPropType);
   pendingVideoPropType = 0;
@@ -385,6 +413,7 @@ void GameScene::onVideoWatchedForProp() {
 
 void GameScene::onVideoDeclinedForProp() {
   removeVideoObservers();
+  scheduleFieldClock();
   openBuy(pendingVideoPropType);
 }
 
@@ -504,6 +533,8 @@ void GameScene::onBack() {
     openMap();
     return;
   }
+  // An armed prop's strip must not stay over the game over dialog.
+  if (fieldSeams().useProp.showing()) fieldSeams().useProp.close();
   removeLayers();
   if (seams().gameOver.showing()) return;
   if (seams().showGameOver) {
@@ -535,13 +566,13 @@ void GameScene::keyBackClicked() {
   }
   if (s.levelDetail.showing()) {
     s.levelDetail.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }
   if (s.passLevel.showing()) {
     s.passLevel.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }

@@ -2,10 +2,10 @@
 
 #include <climits>
 
+#include "Classes/platform/MyAnalytics.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StringValue.h"
-#include "Classes/title/TitleSeams.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/services/Today.h"
 
@@ -42,7 +42,7 @@ bool DailyAward::payIfDue() {
   if (!isDue(today, MyCCUserDefault::getStringForKey(MyCCUserDefault::kSlotDailyAwardDate))) return false;
   if (!storeAward(today)) return false;
   engine::MessageBox::show(Texts::kDailyAward.str(), Texts::kCongratulations.str());
-  if (titleSeams().dailyBonus) titleSeams().dailyBonus();
+  MyAnalytics::dailybonus();
   AudioManager::playEffect(AudioManager::kEffectGetCoin);
   return true;
 }

@@ -15,9 +15,11 @@
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
 #include "apps/headless/MapCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
 #include "apps/headless/TitleCommands.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
 namespace headless {
@@ -95,6 +97,8 @@ CommandRunner::CommandRunner() : input_(clock_) {
   ButtonPress::addFinder("level", [this](const Command& c, std::string& error) {
     return levelToPress(c, input_, clock_, error);
   });
+  handlers_["video"] = [this](const Command& c) { return videoCommand(c, clock_); };
+  handlers_["offerwall"] = [this](const Command& c) { return offerWallCommand(c, clock_); };
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;
@@ -121,7 +125,8 @@ Json CommandRunner::run(const std::string& line) {
 Json CommandRunner::dispatch(const Command& c) {
   if (c.name().empty()) throw CommandError("empty command");
   auto it = handlers_.find(c.name());
-  if (it == handlers_.end()) throw CommandError("unknown command '" + c.name() + "' (see --help)");
+  if (it == handlers_.end())
+    throw CommandError("unknown command " + engine::quoteForLog(c.name()) + " (see --help)");
   return it->second(c);
 }
 

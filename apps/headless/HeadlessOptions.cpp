@@ -72,7 +72,10 @@ const char* const kCommands =
     "                          label texts, and when a field is running its counters, flags\n"
     "                          and every ball (type, colour, x, y in field points, crushed,\n"
     "                          crushCount); on the map, map: per level its lock (0 grey,\n"
-    "                          1 open, 2 passed), stars and breathing, the ship and the scroll\n"
+    "                          1 open, 2 passed), stars and breathing, the ship and the scroll;\n"
+    "                          platform: the offer wall's balance, ledger position and recorded\n"
+    "                          balance, the share bundles written, the analytics lines since\n"
+    "                          start, the demo video\n"
     "  press NAME              press the visible, enabled button whose layout selector is NAME\n"
     "                          (next, retry, close, playOn, endGame, buy, play, useFireDragon,\n"
     "                          showSetting, ...): waits until it stands still, then touches its\n"
@@ -91,6 +94,10 @@ const char* const kCommands =
     "  add pet TYPE X Y\n"
     "  add blackhole X Y\n"
     "  clear                   remove every ball of the field\n"
+    "  video finish|close      end the demo rewarded video, watched to the end or closed\n"
+    "                          early (one frame runs: the game has the outcome) -> platform\n"
+    "  offerwall earn N        complete demo offer N of the offer wall (each pays once)\n"
+    "                          -> platform\n"
     "  quit                    stop reading the script\n";
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/MapCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "apps/headless/TitleCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -201,6 +202,7 @@ Json dumpState(long frame) {
   out["field"] = field ? dumpField(*field) : Json();
   MapSceneLayer* map = runningMap();
   out["map"] = map ? dumpMap(*map) : Json();
+  out["platform"] = dumpPlatform();
   return out;
 }
 

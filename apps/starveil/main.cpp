@@ -1,4 +1,6 @@
 // The windowed game: SDL2 backend, the application object, the frame loop until the window closes.
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/CommandLine.h"
+#include "apps/common/HostSetup.h"
 #include "apps/common/GameLog.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -16,6 +19,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/DataDirectoryLock.h"
 #include "engine/services/UserDefault.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +35,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   applyGameOptions(options);
+  std::string lockError;
+  if (!engine::DataDirectoryLock::acquire(engine::UserDefault::getDataDirectory(), lockError)) {
+    // Two games on one player's saves would interleave them: this copy stops before it reads any.
+    std::fprintf(stderr, "starveil: %s\n", lockError.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starveil",
+                             ("Starveil cannot start: " + lockError).c_str(), nullptr);
+    return 1;
+  }
   openGameLog();
 
   const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
 
   SceneFlow::install();
+  installDesktopHost(options, true);
   // The title screen comes first; --level opens a level directly (developers, tests), stored
   // as the current level first, as the map's level button would.
   if (level > 0) {
@@ -70,6 +83,7 @@ int main(int argc, char** argv) {
   app.applicationDidFinishLaunching();
   director->runMainLoop();
   director->reset();
+  uninstallDesktopHost();
   engine::AudioEngine::end();
   engine::setBackend(nullptr);
   // Everything the player owns is in the one file once the game has stopped.

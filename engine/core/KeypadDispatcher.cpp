@@ -31,6 +31,7 @@ void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
 }
 
 void KeypadDispatcher::removeAllDelegates() {
+  capture_ = nullptr;
   for (auto& e : entries_) e.removed = true;
   if (dispatchDepth_ == 0) compact();
 }
@@ -58,6 +59,11 @@ void KeypadDispatcher::dispatchMouseWheel(float notches) {
 }
 
 void KeypadDispatcher::dispatch(const std::function<void(KeypadDelegate&)>& call) {
+  // An overlay that captures the keys (the demo video) hears them alone.
+  if (capture_) {
+    call(*capture_);
+    return;
+  }
   ++dispatchDepth_;
   // Delegates added during the dispatch sit past `count` and hear the next press.
   const std::size_t count = entries_.size();

@@ -26,6 +26,11 @@ class KeypadDispatcher {
   bool isRegistered(const KeypadDelegate* delegate) const;
   std::size_t delegateCount() const;
 
+  // While set, only this delegate hears the back key (an overlay above every screen). Not
+  // retained: the capturer clears it before it goes. removeAllDelegates clears it too.
+  void setCapture(KeypadDelegate* delegate) { capture_ = delegate; }
+  KeypadDelegate* getCapture() const { return capture_; }
+
   void dispatchBackClicked();
   void dispatchKeyPressed(KeyCode key);
   void dispatchMouseWheel(float notches);
@@ -40,6 +45,7 @@ class KeypadDispatcher {
 
   std::vector<Entry> entries_;
   int dispatchDepth_ = 0;
+  KeypadDelegate* capture_ = nullptr;
 };
 
 }  // namespace engine

@@ -40,15 +40,18 @@ class HeadlessDialogCommandsTest : public headless_test::LaunchedGameTest {
 TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVisibleOnes) {
   MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, 1, 7);
   MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, 2, 3);
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, 4, 0);
   const std::vector<Json> a =
       run("level 1\n"
           "press nothing\n"
+          "press showSetting\n"     // a button built in code: the settings panel opens
+          "key back\n"              // and closes again
+          "frames 30\n"
           "press useMagicFinger\n"  // a layout's button
-          "press showSetting\n"     // a button built in code
           "message ok\n"
           "message maybe\n"
           "dump\n");
-  ASSERT_EQ(a.size(), 7u);
+  ASSERT_EQ(a.size(), 9u);
   ASSERT_TRUE(ok(a[0])) << a[0];
   EXPECT_FALSE(ok(a[1]));
   for (const char* name :
@@ -56,18 +59,19 @@ TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVi
     EXPECT_NE(error(a[1]).find(name), std::string::npos) << name << " in " << a[1];
   }
   ASSERT_TRUE(ok(a[2])) << a[2];
-  EXPECT_EQ(a[2]["pressed"], "useMagicFinger");
-  EXPECT_GE(a[2]["frames"].get<int>(), 2);  // down, then up a frame later
-  ASSERT_TRUE(ok(a[3])) << a[3];
-  EXPECT_NE(error(a[4]).find("no message box"), std::string::npos);
-  EXPECT_NE(error(a[5]).find("usage: message ok"), std::string::npos);
-  const Json& dump = a[6];
+  ASSERT_TRUE(ok(a[5])) << a[5];
+  EXPECT_EQ(a[5]["pressed"], "useMagicFinger");
+  EXPECT_GE(a[5]["frames"].get<int>(), 2);  // down, then up a frame later
+  EXPECT_NE(error(a[6]).find("no message box"), std::string::npos);
+  EXPECT_NE(error(a[7]).find("usage: message ok"), std::string::npos);
+  const Json& dump = a[8];
   EXPECT_EQ(dump["scene"], "GameScene");
   EXPECT_EQ(dump["messages"], Json::array());
   EXPECT_EQ(dump["eggs"], 7);
   EXPECT_EQ(dump["props"]["magicFinger"], 3);
   EXPECT_EQ(dump["props"]["moreChains"], 0);
-  EXPECT_EQ(dump["field"]["usePropType"], 2);  // the pressed prop is armed
+  EXPECT_EQ(dump["field"]["usePropType"], 2);  // the pressed prop is armed, its strip up
+  EXPECT_EQ(dump["dialogs"], Json::array({"UsePropDialog"}));
 }
 
 TEST_F(HeadlessDialogCommandsTest, MessageOkPressesTheTopBoxAndBotPlaysTheRunningLevelOut) {

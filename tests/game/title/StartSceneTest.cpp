@@ -77,7 +77,7 @@ TEST_F(TitleTest, NoLocalDateMeansNoAward) {
 
 TEST_F(TitleTest, TheAwardReportsToAnalyticsOnce) {
   int bonuses = 0;
-  titleSeams().dailyBonus = [&bonuses] { ++bonuses; };
+  countHostCalls(kAnalyticsKit, "bonus", "(DI)V", bonuses);
   engine::Today::set("20270301");
   launch();
   launch();
@@ -146,7 +146,7 @@ TEST_F(TitleTest, TheBackKeyClosesTheHelpFirstAndThenQuits) {
   };
   gameSceneSeams().guide = {[&guideUp] { return guideUp; }, [&guideUp] { guideUp = false; }};
   int ended = 0;
-  titleSeams().analyticsEnd = [&ended] { ++ended; };
+  countHostCalls(kAnalyticsKit, "end", "()V", ended);
   StartSceneLayer* title = launch();
   ASSERT_TRUE(title);
   title->help(nullptr);
@@ -174,7 +174,7 @@ TEST_F(TitleTest, RateOpensTheDialogUntilThePlayerWentToRate) {
     dialogUp = true;
   };
   titleSeams().rateDialog.isShowing = [&dialogUp] { return dialogUp; };
-  titleSeams().rateApp = [&storePages] { ++storePages; };
+  countHostCalls("com/brisvale/tool/AppUtils", "rateApp", "()V", storePages);
   StartSceneLayer* title = launch();
   ASSERT_TRUE(title);
   title->rate(nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -18,9 +19,11 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/HostBridge.h"
 #include "engine/services/Today.h"
 #include "game/support/GameTestSupport.h"
 
@@ -51,10 +54,12 @@ class TitleTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    engine::MessageBox::closeAll();
     engine::Today::clear();
     engine::Today::setLocalTimeSource(nullptr);
     gameSceneSeams() = GameSceneSeams{};
     titleSeams() = TitleSeams{};
+    engine::HostBridge::unregisterAll();
     AppDelegate::hooks().createFirstScene = nullptr;
     director()->reset();
     engine::TextureCache::getInstance()->waitForAsyncDecodes();
@@ -70,6 +75,15 @@ class TitleTest : public ::testing::Test {
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
   static void frame() { director()->tick(1.0f / 60); }
+  static constexpr const char* kAnalyticsKit = "com/umeng/analytics/MobClickCpp";
+  // Counts the game's calls of one host method (the platform's store page, analytics).
+  static void countHostCalls(const char* classPath, const char* method, const char* signature, int& calls) {
+    engine::HostBridge::registerStaticMethod(classPath, method, signature,
+                                             [&calls](const std::vector<std::string>&) {
+                                               ++calls;
+                                               return std::string();
+                                             });
+  }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
