@@ -18,6 +18,9 @@ namespace engine {
 namespace {
 // The mouse (and a single finger) is touch 0.
 constexpr int kMouseTouchId = 0;
+// With nothing to tick the loop sleeps on events, but wakes this often for work another thread
+// hands over without an event (background texture loads, host answers).
+constexpr int kIdleWaitMs = 100;
 }  // namespace
 
 Director* Director::getInstance() {
@@ -42,6 +45,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
   if (!scene) return;
+  markDirty();
   if (!runningScene_) {
     safeAssign(runningScene_, scene);
     runningScene_->onEnter();
@@ -67,6 +71,7 @@ void Director::applyPendingScene() {
     return;
   }
   runningScene_ = next;
+  markDirty();
   runningScene_->onEnter();
   runningScene_->onEnterTransitionDidFinish();
 }
@@ -136,6 +141,7 @@ void Director::updateResolution() {
   }
   visibleSize_ = winSize_;
   visibleOrigin_ = Vec2::zero();
+  markDirty();
   if (Backend* backend = currentBackend()) backend->setViewTransform(scaleX_, scaleY_, visibleOrigin_);
 }
 
@@ -186,6 +192,9 @@ void Director::pollEvents() {
       case BackendEvent::Type::Resize:
         updateResolution();
         break;
+      case BackendEvent::Type::Expose:
+        redrawAll();
+        break;
       case BackendEvent::Type::Quit:
         end();
         break;
@@ -217,10 +226,18 @@ void Director::drawScene() {
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this frame's events or callbacks swaps at the start of the next.
   advance(dt);
-  if (Backend* backend = currentBackend()) {
+  Backend* backend = currentBackend();
+  // A backend installed since the last frame has nothing of this scene on it yet.
+  if (backend != drawnBackend_) sDirty_ = true;
+  if (backend && sDirty_ && backend->wantsFrames()) {
     backend->beginFrame(clearColor_);
     if (runningScene_) runningScene_->visit(*backend, AffineTransform::identity());
     backend->endFrame();
+    ++drawnFrames_;
+    drawnBackend_ = backend;
+    // Cleared after the visit: labels bringing their texture up to date while drawn are part
+    // of this frame, not a reason for the next.
+    sDirty_ = false;
   }
   ++totalFrames_;
   AutoreleasePool::instance().clear();
@@ -235,12 +252,38 @@ void Director::mainLoop() {
   }
 }
 
+void Director::redrawAll() {
+  markDirty();
+  if (Backend* backend = currentBackend()) backend->invalidate();
+}
+
+bool Director::hasTimedWork() const {
+  if (paused_) return false;
+  return scheduler_->hasActiveWork() || actionManager_->hasActiveActions();
+}
+
 void Director::runMainLoop() {
+  using Clock = std::chrono::steady_clock;
+  const auto interval =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(animationInterval_));
+  auto nextFrame = Clock::now();
   while (!quit_) {
-    const auto start = std::chrono::steady_clock::now();
+    if (animating_ && (sDirty_ || hasTimedWork())) {
+      // Something moves: one frame per interval (a vsync present may hold it to the refresh too).
+      std::this_thread::sleep_until(nextFrame);
+      nextFrame = std::max(nextFrame + interval, Clock::now());
+    } else {
+      // Nothing to tick or draw: sleep until the window has something to say.
+      if (Backend* backend = currentBackend()) {
+        backend->waitEvent(kIdleWaitMs);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdleWaitMs));
+      }
+      // No game time passed while nothing was scheduled: the next frame is an ordinary one.
+      haveLastFrameTime_ = false;
+      nextFrame = Clock::now() + interval;
+    }
     mainLoop();
-    const auto next = start + std::chrono::duration<double>(animationInterval_);
-    std::this_thread::sleep_until(next);
   }
 }
 
@@ -262,6 +305,7 @@ void Director::reset() {
   paused_ = false;
   animating_ = true;
   quit_ = false;
+  sDirty_ = true;
   touchDown_ = false;
   haveLastFrameTime_ = false;
   deltaTime_ = 0;

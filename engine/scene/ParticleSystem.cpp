@@ -108,6 +108,7 @@ void ParticleSystem::setTotalParticles(unsigned total) {
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
+  if (texture != texture_) markDrawnChange();
   safeAssign(texture_, texture);
 }
 
@@ -201,6 +202,8 @@ void ParticleSystem::update(float dt) {
     if (!active_ || !isShown()) return;
     started_ = true;
   }
+  // Live sparks move every frame; the frame after the last one died shows them gone.
+  if (!particles_.empty()) markDrawnChange();
   if (active_ && emissionRate_ > 0) {
     const float interval = 1.0f / emissionRate_;
     if (particles_.size() < totalParticles_) emitCounter_ += dt;
@@ -233,6 +236,7 @@ void ParticleSystem::update(float dt) {
     p.rotation += p.deltaRotation * dt;
     ++i;
   }
+  if (!particles_.empty()) markDrawnChange();
   finishIfDone();
 }
 

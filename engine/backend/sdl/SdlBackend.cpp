@@ -116,6 +116,7 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
 }
 
 SdlBackend::~SdlBackend() {
+  dropPrefixCache();
   for (auto& entry : textures_) SDL_DestroyTexture(entry.second.texture);
   textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -159,6 +160,11 @@ bool SdlBackend::pollEvent(BackendEvent& out) {
     if (translateEvent(event, out)) return true;
   }
   return false;
+}
+
+bool SdlBackend::waitEvent(int timeoutMs) {
+  // A null event leaves the event queued for pollEvent.
+  return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
 }
 
 bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
@@ -219,6 +225,10 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
           backgrounded_ = false;
           out.type = BackendEvent::Type::Foreground;
           return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // The window system lost what was shown: the next frame draws all of it again.
+          out.type = BackendEvent::Type::Expose;
+          return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           const Size size = frameSize();
           out.type = BackendEvent::Type::Resize;
@@ -234,29 +244,47 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
   }
 }
 
+namespace {
+
+// A static texture of w x h pixels from `pixels` in `from` layout, stored as `as`.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, Uint32 from, const void* pixels, int pitch,
+                         Uint32 as) {
+  std::vector<Uint32> converted;
+  if (from != as) {
+    converted.resize(static_cast<size_t>(w) * h);
+    if (SDL_ConvertPixels(w, h, from, pixels, pitch, as, converted.data(), w * 4) != 0) return nullptr;
+    pixels = converted.data();
+    pitch = w * 4;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer, as, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (texture && SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  return texture;
+}
+
+}  // namespace
+
 TextureHandle SdlBackend::createTexture(const Image& image, PixelFormat format) {
   if (image.empty() || !renderer_) return 0;
   const int w = image.width(), h = image.height();
+  // The software renderer converts a texture of another layout than its target on every draw,
+  // the whole texture each time: there textures are kept in the target's own layout (the same
+  // colours, the 16-bit ones already quantised).
+  const bool software = rendererName() == "software";
+  const Uint32 rgba = software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
   SDL_Texture* texture = nullptr;
   if (format == PixelFormat::RGB565) {
     // Real 16-bit pixels: the picture is quantised exactly as a 565 texture would store it.
     std::vector<Uint16> packed(static_cast<size_t>(w) * h);
     if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, image.data(), w * 4, SDL_PIXELFORMAT_RGB565,
                           packed.data(), w * 2) == 0) {
-      texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC, w, h);
-      if (texture && SDL_UpdateTexture(texture, nullptr, packed.data(), w * 2) != 0) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
-      }
+      texture =
+          makeTexture(renderer_, w, h, SDL_PIXELFORMAT_RGB565, packed.data(), w * 2, SDL_PIXELFORMAT_RGB565);
     }
   }
-  if (!texture) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, image.data(), w * 4) != 0) {
-      SDL_DestroyTexture(texture);
-      texture = nullptr;
-    }
-  }
+  if (!texture) texture = makeTexture(renderer_, w, h, SDL_PIXELFORMAT_ABGR8888, image.data(), w * 4, rgba);
   if (!texture) {
     logError(std::string("texture could not be made: ") + SDL_GetError());
     return 0;
@@ -271,41 +299,41 @@ TextureHandle SdlBackend::createTexture(const Image& image, PixelFormat format) 
 void SdlBackend::destroyTexture(TextureHandle handle) {
   auto it = textures_.find(handle);
   if (it == textures_.end()) return;
+  // The kept picture of the still calls may show it; a frame without it must not.
+  dropPrefixCache();
   SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
 
 void SdlBackend::setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) {
+  if (scaleX != scaleX_ || scaleY != scaleY_ || !(viewOrigin == viewOrigin_)) redrawAll_ = true;
   scaleX_ = scaleX;
   scaleY_ = scaleY;
   viewOrigin_ = viewOrigin;
 }
 
+bool SdlBackend::keepsLastFrame() const {
+  // An offscreen surface and a software window surface hold their pixels between frames; a GPU
+  // back buffer is undefined after a present, so there every frame is drawn whole.
+  return surface_ || rendererName() == "software";
+}
+
 void SdlBackend::beginFrame(Color4B clear) {
   frameCalls_ = 0;
-  frameHeight_ = frameSize().height;
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  const Size size = frameSize();
+  frameHeight_ = size.height;
+  if (!(clear == clear_) || size.width != drawnSize_.width || size.height != drawnSize_.height)
+    redrawAll_ = true;
+  clear_ = clear;
+  drawnSize_ = size;
+  damage_.begin();
 }
 
 void SdlBackend::drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend) {
   if (!renderer_ || !vertices || vertexCount <= 0 || indexCount <= 0 || !indices) return;
-  SDL_Texture* sdlTexture = nullptr;
-  const SDL_BlendMode mode = sdlBlend(blend);
-  if (texture) {
-    auto it = textures_.find(texture);
-    // A texture destroyed under a live sprite draws nothing rather than a white box.
-    if (it == textures_.end()) return;
-    sdlTexture = it->second.texture;
-    if (it->second.blend != mode) {
-      SDL_SetTextureBlendMode(sdlTexture, mode);
-      it->second.blend = mode;
-    }
-  } else if (drawBlend_ != mode) {
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    drawBlend_ = mode;
-  }
+  // A texture destroyed under a live sprite draws nothing rather than a white box.
+  if (texture && textures_.find(texture) == textures_.end()) return;
   sdlVertices_.resize(static_cast<size_t>(vertexCount));
   const float sx = scaleX_, sy = scaleY_, ox = viewOrigin_.x, oy = viewOrigin_.y, fh = frameHeight_;
   for (int i = 0; i < vertexCount; ++i) {
@@ -317,17 +345,122 @@ void SdlBackend::drawTriangles(TextureHandle texture, const Vertex* vertices, in
     s.tex_coord.x = v.u;
     s.tex_coord.y = v.v;
   }
-  if (SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), vertexCount, indices, indexCount) == 0)
-    ++frameCalls_;
+  // Queued: only at the end of the frame is it known which pixels changed.
+  damage_.add(texture, sdlBlend(blend), sdlVertices_.data(), vertexCount, indices, indexCount);
+}
+
+void SdlBackend::updatePrefixCache(bool redrawAll) {
+  // Only where the last frame's pixels are kept does a copy of the still part pay.
+  const std::size_t same = damage_.unchangedPrefix();
+  if (redrawAll || !keepsLastFrame() || prefixCalls_ > same) dropPrefixCache();
+  ++framesSincePrefix_;
+  // A longer still part is worth a new picture only after it stayed still a while.
+  const bool grew = prefixCalls_ > 0 && same > prefixCalls_ && framesSincePrefix_ >= kPrefixSettleFrames;
+  if (same == 0 || (prefixCalls_ > 0 && !grew)) return;
+  const int w = static_cast<int>(drawnSize_.width), h = static_cast<int>(drawnSize_.height);
+  if (prefixCache_ && (prefixW_ != w || prefixH_ != h)) dropPrefixCache();
+  if (!prefixCache_) {
+    Uint32 format = surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_);
+    prefixCache_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!prefixCache_) return;
+    prefixW_ = w;
+    prefixH_ = h;
+    SDL_SetTextureBlendMode(prefixCache_, SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer_, prefixCache_);
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+  SDL_RenderClear(renderer_);
+  replayCalls(0, same, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  prefixCalls_ = same;
+  framesSincePrefix_ = 0;
+}
+
+void SdlBackend::dropPrefixCache() {
+  if (prefixCache_) SDL_DestroyTexture(prefixCache_);
+  prefixCache_ = nullptr;
+  prefixCalls_ = 0;
+}
+
+void SdlBackend::startRegion(const SDL_Rect* region) {
+  // The still calls at the start come from their picture; without one, from the clear colour.
+  if (prefixCache_) {
+    SDL_RenderCopy(renderer_, prefixCache_, region, region);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+  if (!region) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, region);
+  drawBlend_ = SDL_BLENDMODE_NONE;
 }
 
 void SdlBackend::endFrame() {
+  const int w = static_cast<int>(drawnSize_.width), h = static_cast<int>(drawnSize_.height);
+  const bool redrawAll = redrawAll_ || !keepsLastFrame();
+  const std::vector<SDL_Rect> regions = damage_.changedRegions(redrawAll, w, h);
+  if (regions.empty()) {
+    // Nothing changed on screen: the last frame stands, nothing is drawn or presented.
+    damage_.finish();
+    return;
+  }
+  updatePrefixCache(redrawAll);
+  const bool whole =
+      regions.size() == 1 && regions[0].x == 0 && regions[0].y == 0 && regions[0].w == w && regions[0].h == h;
+  frameCalls_ = 0;
+  redrawnPixels_ = 0;
+  if (whole) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    startRegion(nullptr);
+    replayCalls(prefixCalls_, damage_.calls().size(), nullptr);
+    redrawnPixels_ = static_cast<long>(w) * h;
+  } else {
+    // Every call over a changed rectangle is drawn again in order, clipped to it, so its pixels
+    // come out as a whole frame would draw them; the rest of the last frame stands.
+    for (const SDL_Rect& region : regions) {
+      SDL_RenderSetClipRect(renderer_, &region);
+      startRegion(&region);
+      replayCalls(prefixCalls_, damage_.calls().size(), &region);
+      redrawnPixels_ += static_cast<long>(region.w) * region.h;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   lastFrameCalls_ = frameCalls_;
+  redrawAll_ = false;
+  ++presentedFrames_;
+  damage_.finish();
   if (surface_) {
     // Offscreen: the surface is the frame; flushing the command queue is enough.
     SDL_RenderFlush(renderer_);
   } else {
     SDL_RenderPresent(renderer_);
+  }
+}
+
+void SdlBackend::replayCalls(std::size_t from, std::size_t to, const SDL_Rect* region) {
+  const std::vector<FrameDamage::Call>& calls = damage_.calls();
+  for (std::size_t i = from; i < to && i < calls.size(); ++i) {
+    const FrameDamage::Call& call = calls[i];
+    if (region && !SDL_HasIntersection(&call.bounds, region)) continue;
+    SDL_Texture* sdlTexture = nullptr;
+    if (call.texture) {
+      auto it = textures_.find(call.texture);
+      if (it == textures_.end()) continue;
+      sdlTexture = it->second.texture;
+      if (it->second.blend != call.blend) {
+        SDL_SetTextureBlendMode(sdlTexture, call.blend);
+        it->second.blend = call.blend;
+      }
+    } else if (drawBlend_ != call.blend) {
+      SDL_SetRenderDrawBlendMode(renderer_, call.blend);
+      drawBlend_ = call.blend;
+    }
+    if (SDL_RenderGeometry(renderer_, sdlTexture, damage_.vertices(call), call.vertexCount,
+                           damage_.indices(call), call.indexCount) == 0)
+      ++frameCalls_;
   }
 }
 
