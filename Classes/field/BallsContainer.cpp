@@ -12,6 +12,7 @@
 #include "Classes/field/GB2ShapeCache.h"
 #include "Classes/field/Pet.h"
 #include "Classes/field/rules/DropRange.h"
+#include "Classes/panel/ShownOverlay.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -353,8 +354,20 @@ void BallsContainer::setContainerTouchEable(bool enable) {
 }
 
 namespace {
+// A dialog, or the dimmed backdrop holding one: its touches are its own business.
+bool isOverlay(Node* node) {
+  if (dynamic_cast<ShownOverlay*>(node)) return true;
+  for (Node* child : node->getChildren()) {
+    if (dynamic_cast<ShownOverlay*>(child)) return true;
+  }
+  return false;
+}
+
+// The scene's own layers (the bars, the settings menu, the field), never a dialog over them:
+// a dialog switched off here would stay drawn and dead.
 void setLayerTouchTree(Node* node, bool enable) {
   for (Node* child : std::vector<Node*>(node->getChildren())) {
+    if (isOverlay(child)) continue;
     if (Layer* layer = dynamic_cast<Layer*>(child)) layer->setTouchEnabled(enable);
     setLayerTouchTree(child, enable);
   }
@@ -363,7 +376,14 @@ void setLayerTouchTree(Node* node, bool enable) {
 
 void BallsContainer::setGameTouchEable(Node* layer, bool enable) {
   gameTouchDisabled = !enable;
-  if (layer) setLayerTouchTree(layer, enable);
+  if (!layer) return;
+  for (Node* child : std::vector<Node*>(layer->getChildren())) {
+    const bool piece = child == this || std::find(gamePieceTags.begin(), gamePieceTags.end(),
+                                                  child->getTag()) != gamePieceTags.end();
+    if (!piece) continue;
+    if (Layer* l = dynamic_cast<Layer*>(child)) l->setTouchEnabled(enable);
+    setLayerTouchTree(child, enable);
+  }
 }
 
 void BallsContainer::markBusy() {

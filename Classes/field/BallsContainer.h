@@ -47,7 +47,11 @@ class BallsContainer : public engine::Layer {
 
   // --- touch rules ---
   void setContainerTouchEable(bool enable);
+  // Switches the touch of the game's pieces under `layer` (the field and the children of
+  // `layer` tagged as game pieces, with everything under them); a dialog on the same parent is
+  // never one of them, so an offer or panel keeps its own touch.
   void setGameTouchEable(engine::Node* layer, bool enable);
+  void setGamePieceTags(std::vector<int> tags) { gamePieceTags = std::move(tags); }
   void resetContainerFlag(float dt);
   void refreshContanierCallBack();
 
@@ -203,6 +207,7 @@ class BallsContainer : public engine::Layer {
   bool touchActive = false;
   bool paused = false;
   bool gameTouchDisabled = false;
+  std::vector<int> gamePieceTags;
   int fingerColour = -1;
   engine::SpriteBatchNode* batchNode = nullptr;
   // The step's bodies with their nodes and balls, so the hint search walks no casts.

@@ -27,9 +27,6 @@ constexpr int kMoreChains = 5;
 // The prop bar re-reads the counts on it; without the use-prop strip the scene disarms on it.
 inline const char* const kPropUseNotification = "updatePropUseData";
 
-// Where a used prop will be reported once the analytics doorway exists; until then nothing is sent.
-inline void reportPropUseToAnalytics(int /*propType*/) {}
-
 inline bool insideField(const engine::Vec2& p) {
   return p.x >= 0 && p.y >= 0 && p.x <= kFieldWidth && p.y <= kFieldHeight;
 }

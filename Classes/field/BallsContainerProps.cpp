@@ -6,6 +6,7 @@
 #include "Classes/field/FieldConstants.h"
 #include "Classes/field/FieldSeams.h"
 #include "Classes/field/FireDragon.h"
+#include "Classes/platform/MyAnalytics.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "engine/actions/Actions.h"
@@ -66,6 +67,6 @@ void BallsContainer::updatePropUseData(int type) {
   // Closing the strip disarms the prop through the game scene.
   const DialogSeam& strip = fieldSeams().useProp;
   if (strip.showing()) strip.close();
-  reportPropUseToAnalytics(type);
+  MyAnalytics::use(type);
   NotificationCenter::getInstance()->postNotification(kPropUseNotification);
 }

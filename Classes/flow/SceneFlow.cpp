@@ -1,10 +1,81 @@
 #include "Classes/flow/SceneFlow.h"
 
+#include "Classes/dialogs/BuyDialog.h"
+#include "Classes/dialogs/DialogPlatformSeams.h"
+#include "Classes/dialogs/GameOverDialog.h"
+#include "Classes/dialogs/LevelDetailDialog.h"
+#include "Classes/dialogs/OutOfChainsDialog.h"
+#include "Classes/dialogs/PassLevelDialog.h"
+#include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
+#include "Classes/map/MapSceneLayer.h"
+#include "Classes/map/MapScreens.h"
+#include "Classes/map/RateAppDialog.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/NativeEntryPoints.h"
 #include "Classes/play/GameSceneSeams.h"
+#include "Classes/shell/AppDelegate.h"
+#include "Classes/title/SettingLayer.h"
+#include "Classes/title/StartSceneLayer.h"
+#include "Classes/title/TitleSeams.h"
+
+namespace {
+
+// The title screen opens every run; the settings panel serves the game scene.
+void installTitle() {
+  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    SettingLayer::show(parent, z, listener);
+  };
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog class's "is showing" test and closer, as the lower folders see them.
+template <typename Dialog>
+DialogSeam seamOf() {
+  return DialogSeam{[] { return Dialog::sIsShowing; }, [] { Dialog::hide(); }};
+}
+
+void installDialogs(GameSceneSeams& s) {
+  s.passLevel = seamOf<PassLevelDialog>();
+  s.gameOver = seamOf<GameOverDialog>();
+  s.outOfChains = seamOf<OutOfChainsDialog>();
+  s.buy = seamOf<BuyDialog>();
+  s.levelDetail = seamOf<LevelDetailDialog>();
+  s.showPassLevel = [](engine::Node* parent, int z) { PassLevelDialog::show(parent, z); };
+  s.showGameOver = [](engine::Node* parent, int z, bool quit) { GameOverDialog::show(parent, z, quit); };
+  s.showOutOfChains = [](engine::Node* parent, int z) { OutOfChainsDialog::show(parent, z); };
+  s.showBuy = [](engine::Node* parent, int z, int type) { BuyDialog::show(parent, z, type); };
+  s.showUseProp = [](engine::Node* parent, int z, int type, OnUseDialogListener* listener) {
+    UsePropDialog::show(parent, z, type, listener);
+  };
+  fieldSeams().useProp = seamOf<UsePropDialog>();
+}
+
+}  // namespace
 
 void SceneFlow::install() {
   // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
   gameSceneSeams() = GameSceneSeams{};
   fieldSeams() = FieldSeams{};
+  titleSeams() = TitleSeams{};
+  installTitle();
+  mapScreens() = MapScreens{};
+  gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
+  // The title's rate button opens the map's rate dialog.
+  titleSeams().showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
+  titleSeams().rateDialog = seamOf<RateAppDialog>();
+  // The host's way back in, and the analytics session the application starts and pauses.
+  registerNativeEntryPoints();
+  AppDelegate::Hooks& app = AppDelegate::hooks();
+  app.analyticsStartApp = MyAnalytics::startApp;
+  app.analyticsPause = MyAnalytics::pause;
+  app.analyticsResume = MyAnalytics::resume;
+  dialogPlatformSeams() = DialogPlatformSeams{};
+  installDialogs(gameSceneSeams());
 }

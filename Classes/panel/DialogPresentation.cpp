@@ -55,7 +55,7 @@ constexpr DialogPresentation kTable[] = {
     entry("RateAppDialog", -129, -130, kOrigin, kOrigin, 0, Ease::None, kOrigin, 0, Ease::None, 0, nullptr),
     entry("ComingsoonDialog", -129, -130, kOrigin, kOrigin, 0, Ease::None, kOrigin, 0, Ease::None, 0,
           nullptr),
-    entry("SettingLayer", -129, -130, kBelow, kOrigin, 0.5f, Ease::Out, kBelow, 0.3f, Ease::None, 120,
+    entry("SettingLayer", -129, -130, kBelow, kOrigin, 0.5f, Ease::Out, kBelow, 0.3f, Ease::Out, 120,
           nullptr),
     entry("WeChatDialog", -140, -141, Vec2(0, -200), kOrigin, 0.3f, Ease::Out, Vec2(0, -200), 0.3f,
           Ease::None, 0, nullptr),

@@ -24,6 +24,13 @@ engine::ActionInterval* eased(engine::ActionInterval* move, DialogPresentation::
   return move;
 }
 
+// A leaving dialog's buttons must not act again (a second tap of play would build two game
+// scenes, a second buy would run with the type already cleared).
+void disableMenus(engine::Node* node) {
+  if (auto* menu = dynamic_cast<engine::Menu*>(node)) menu->setEnabled(false);
+  for (engine::Node* child : node->getChildren()) disableMenus(child);
+}
+
 float visibleWidth() {
   return engine::Director::getInstance()->getVisibleSize().width;
 }
@@ -91,6 +98,7 @@ void ModalDialog::leave() {
   // Stopping our actions may drop the action manager's reference, the last one when our
   // parent is already gone.
   engine::RefPtr<ModalDialog> keep(this);
+  disableMenus(this);
   if (presentation_.exitDuration <= 0) {
     removeHolderSafely();
     return;

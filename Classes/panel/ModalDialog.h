@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/panel/DialogPresentation.h"
+#include "Classes/panel/ShownOverlay.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Touch;
 // a parent (inside a dimmed backdrop when it has one), slides out and removes itself.
 // The class-wide statics live in ModalDialogOf<Dialog>; a dialog that leaves the scene or dies
 // there clears them itself, since they do not own it.
-class ModalDialog : public engine::Layer {
+class ModalDialog : public engine::Layer, public ShownOverlay {
  public:
   ~ModalDialog() override;
   void onExit() override;

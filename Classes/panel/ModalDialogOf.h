@@ -18,6 +18,9 @@ class ModalDialogOf : public ModalDialog {
   // True from show until hide.
   static inline bool sIsShowing = false;
 
+  // This very dialog is the one showing (not one still sliding out after hide).
+  bool isOverlayShowing() const override { return sIsShowing && sCurrent == this; }
+
   // Starts the exit and forgets the dialog; nothing when none is up.
   static void hide() {
     if (!sInstance) return;

@@ -9,9 +9,13 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/platform/AdsVideoDialog.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/LevelResultRecorder.h"
+#include "Classes/play/PlayCheck.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/GameConstants.h"
@@ -26,7 +30,6 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -47,16 +50,9 @@ GameSceneSeams& seams() {
   return gameSceneSeams();
 }
 
-std::string levelLine(int level) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, Texts::kLevelTitle.str(), level);
-  return buf;
-}
-
-// Stand-ins while the pass level and out-of-chains dialogs do not exist: the result in a message
-// box, over the next level (won) or the same level again (lost), so the player can go on.
-void announceAndOpenLevel(const std::string& title, const std::string& message, int nextLevel) {
-  engine::MessageBox::show(message, title);
+// Stand-in while the pass level and out-of-chains dialogs are not installed (bare tests): the
+// next level (won) or the same level again (lost), so the player can go on.
+void openLevelInstead(int nextLevel) {
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, nextLevel);
   engine::Director::getInstance()->replaceScene(GameScene::scene());
 }
@@ -64,6 +60,15 @@ void announceAndOpenLevel(const std::string& title, const std::string& message, 
 }  // namespace
 
 engine::Scene* GameScene::scene() {
+  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  if (const LevelBean* level = LevelXmlParse::getLevel(chosen)) {
+    // Refused before anything is built: the screen that asked stays, under a box naming the file.
+    const std::string bad = PlayCheck::unusableFile(*level);
+    if (!bad.empty()) {
+      PlayCheck::refuse(chosen, bad);
+      return nullptr;
+    }
+  }
   engine::Scene* scene = engine::Scene::create();
   if (GameScene* layer = GameScene::create()) scene->addChild(layer);
   return scene;
@@ -156,6 +161,8 @@ bool GameScene::addField(const engine::Size& visible) {
   field = BallsContainer::create();
   if (!field) return false;
   field->setBallsContainerListener(this);
+  // The field switches the touch of these and of nothing else on the scene (never a dialog's).
+  field->setGamePieceTags({kTagPropBar, kTagScoreBar, kTagSettingsMenu});
   const float bottom = propBar->getContentSize().height;
   const float content = field->getContentSize().height;
   field->setPosition(visible.width / 2, bottom + content / 2 + (visible.height - kDesignHeight) / 2);
@@ -178,6 +185,7 @@ bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visibl
       engine::MenuItemImage::create("gamescene_setting.png", "gamescene_setting_big.png",
                                     [this](engine::Ref* sender) { showSetting(sender); });
   if (!button) return false;
+  button->setSelectorName("showSetting");
   button->setAnchorPoint(Vec2(1, 0));
   button->setPosition(origin.x + visible.width, origin.y);
   button->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -283,6 +291,9 @@ void GameScene::onUpdateCollectGoods(int mascots, int gems, int plants, const Ve
 
 void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, int iceLeft, int score,
                                   int eggsEarned) {
+  // A buy dialog opened from a prop button must not sit, dead, over the result (and keep play
+  // on from opening another).
+  if (seams().buy.showing()) seams().buy.close();
   const int stars = scoreBar ? scoreBar->updateProBarPro(progressRatio(score)) : 0;
   MyCCUserDefault::CurrentLevelData result;
   result.levelNum = levelNum;
@@ -308,25 +319,28 @@ void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
   if (field) field->pause();
   LevelResultRecorder::recordWin(levelNum, score, stars);
   LevelResultRecorder::addRewardEggs(eggsEarned);
-  if (seams().gameBonus) seams().gameBonus(eggsEarned);
+  MyAnalytics::gamebonus(eggsEarned);
   if (!seams().passLevel.showing()) {
     if (seams().showPassLevel) {
       seams().showPassLevel(this, kZPassLevel);
     } else {
-      const int next = LevelXmlParse::getLevel(levelNum + 1) ? levelNum + 1 : levelNum;
-      announceAndOpenLevel(Texts::kCongratulations.str(),
-                           levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score) +
-                               "\n" + Texts::kRewards.str() + " " + std::to_string(eggsEarned),
-                           next);
+      openLevelInstead(LevelXmlParse::getLevel(levelNum + 1) ? levelNum + 1 : levelNum);
     }
   }
   removeLayers();
 }
 
 void GameScene::onLevelLost() {
-  if (seams().video.showing()) return;
-  if (seams().showVideo) seams().showVideo(this, kZVideo, kRewardTypeContinue);
-  if (seams().video.showing()) {
+  // A prop offer still open when the level ends goes quietly (its outcome would arm a prop on a
+  // finished level); the loss then takes its normal path.
+  if (pendingVideoPropType != 0) {
+    removeVideoObservers();
+    pendingVideoPropType = 0;
+    AdsVideoDialog::hide();
+  }
+  if (AdsVideoDialog::sIsShowing) return;
+  AdsVideoDialog::show(this, kZVideo, kRewardTypeContinue);
+  if (AdsVideoDialog::sIsShowing) {
     observeVideoOutcome(true);
   } else {
     openOutOfChains();
@@ -339,10 +353,7 @@ void GameScene::openOutOfChains() {
     seams().showOutOfChains(this, kZPropDialogs);
     return;
   }
-  const int score = field ? field->getScore() : 0;
-  announceAndOpenLevel(Texts::kYouFailed.str(),
-                       levelLine(levelNum) + "\n" + Texts::kScore.str() + " " + std::to_string(score),
-                       levelNum);
+  openLevelInstead(levelNum);
 }
 
 // ---- rewarded video ----
@@ -382,16 +393,19 @@ bool GameScene::isShowAdsVideo(int propType) {
   const int eggs =
       MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
   if (eggs >= kPropPrice) return false;
-  if (seams().video.showing()) return false;
-  if (seams().showVideo) seams().showVideo(this, kZVideo, propType);
-  if (!seams().video.showing()) return false;
+  if (AdsVideoDialog::sIsShowing) return false;
+  AdsVideoDialog::show(this, kZVideo, propType);
+  if (!AdsVideoDialog::sIsShowing) return false;
   pendingVideoPropType = propType;
   observeVideoOutcome(false);
+  // The level may not end behind the offer: its clock stands still until the player decides.
+  stopFieldClock();
   return true;
 }
 
 void GameScene::onVideoWatchedForProp() {
   removeVideoObservers();
+  scheduleFieldClock();
   engine::NotificationCenter::getInstance()->postNotification(PropAndTargetBar::kPropUseNotification);
   if (pendingVideoPropType != 0 && !fieldSeams().useProp.showing()) armProp(pendingVideoPropType);
   pendingVideoPropType = 0;
@@ -399,6 +413,7 @@ void GameScene::onVideoWatchedForProp() {
 
 void GameScene::onVideoDeclinedForProp() {
   removeVideoObservers();
+  scheduleFieldClock();
   openBuy(pendingVideoPropType);
 }
 
@@ -482,10 +497,10 @@ void GameScene::toggleSetting() {
     if (field) field->resume();
     return;
   }
-  // Without a settings panel nothing opens, so nothing may pause the field.
+  // Only a panel that is up may pause the field: nothing else would resume it.
   if (!seams().showSetting) return;
   seams().showSetting(this, kZSetting, this);
-  if (field) field->pause();
+  if (field && seams().setting.showing()) field->pause();
 }
 
 void GameScene::onSetMusic() {
@@ -518,6 +533,8 @@ void GameScene::onBack() {
     openMap();
     return;
   }
+  // An armed prop's strip must not stay over the game over dialog.
+  if (fieldSeams().useProp.showing()) fieldSeams().useProp.close();
   removeLayers();
   if (seams().gameOver.showing()) return;
   if (seams().showGameOver) {
@@ -549,13 +566,13 @@ void GameScene::keyBackClicked() {
   }
   if (s.levelDetail.showing()) {
     s.levelDetail.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }
   if (s.passLevel.showing()) {
     s.passLevel.close();
-    s.share.close();
+    WeChatDialog::hide();
     openMap();
     return;
   }

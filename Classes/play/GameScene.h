@@ -101,6 +101,10 @@ class GameScene : public engine::Layer,
   int getPendingVideoPropType() const { return pendingVideoPropType; }
   bool isGuideFromFirstPlay() const { return guideFromFirstPlay; }
 
+  // Replaces the running scene with a new map scene (the seam); without a map the current
+  // level starts over, where the map's play button would lead.
+  static void openMap();
+
   // The background picture of a star sign.
   static std::string backgroundPicture(const std::string& horoscopeName);
 
@@ -129,7 +133,6 @@ class GameScene : public engine::Layer,
   void openBuy(int propType);
   // Opens or closes the settings panel (pausing or resuming the field); no click sound.
   void toggleSetting();
-  void openMap();
   void scheduleFieldClock();
   void stopFieldClock();
 

@@ -13,7 +13,7 @@ class Scene;
 }  // namespace engine
 
 // The screens the game scene opens that live in higher folders (dialogs/, guide/, title/, map/,
-// platform/'s dialogs): each is reached through its hooks here (its "is showing" test, its
+// the level detail): each is reached through its hooks here (its "is showing" test, its
 // closer, its opener), which flow/SceneFlow fills at start-up. An empty hook stands for a screen
 // that is not there: never showing, nothing to close, and the scene's stand-in for opening it
 // (see GameScene). Process-wide, like the dialogs' own class statics. The use-prop strip, which
@@ -25,21 +25,17 @@ class Scene;
 struct GameSceneSeams {
   using Dialog = DialogSeam;
 
-  Dialog passLevel, gameOver, outOfChains, buy, video, setting, guide, levelDetail, share;
+  Dialog passLevel, gameOver, outOfChains, buy, setting, guide, levelDetail;
 
   std::function<void(engine::Node* parent, int z)> showPassLevel;
   std::function<void(engine::Node* parent, int z, bool quitByUser)> showGameOver;
   std::function<void(engine::Node* parent, int z)> showOutOfChains;
   std::function<void(engine::Node* parent, int z, int propType)> showBuy;
   std::function<void(engine::Node* parent, int z, int propType, OnUseDialogListener* listener)> showUseProp;
-  // The rewarded-video offer; `rewardType` 1-4 is a prop, 4 also "continue the level".
-  std::function<void(engine::Node* parent, int z, int rewardType)> showVideo;
   std::function<void(engine::Node* parent, int z, OnMenuCheckedListener* listener)> showSetting;
   std::function<void(engine::Node* parent, int z, GuideMenuListener* listener)> showGuide;
   // The level map; empty: the scene reopens the current level instead.
   std::function<engine::Scene*()> createMapScene;
-  // Analytics: eggs paid for a won level.
-  std::function<void(int eggs)> gameBonus;
 };
 
 // The one set of hooks; tests assign a fresh GameSceneSeams{} to start clean.

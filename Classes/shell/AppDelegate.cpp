@@ -7,11 +7,13 @@
 
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/shell/StoreNotices.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/UserDefault.h"
 
 const char* const AppDelegate::kSearchPaths[kSearchPathCount] = {"ui/pics", "ui/ccb", "fonts", "map",
                                                                  "image"};
@@ -52,6 +54,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   engine::Scene* first = hooks().createFirstScene ? hooks().createFirstScene() : nullptr;
   if (!first) first = engine::Scene::create();
   director->runWithScene(first);
+  StoreNotices::install();
 
   if (hooks().analyticsStartApp) hooks().analyticsStartApp();
   return true;
@@ -64,6 +67,8 @@ void AppDelegate::applicationDidEnterBackground() {
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   audio->pauseBackgroundMusic();
   audio->pauseAllEffects();
+  // A phone may end a backgrounded game without warning: the file alone must hold everything.
+  engine::UserDefault::getInstance()->checkpoint();
   if (hooks().analyticsPause) hooks().analyticsPause();
 }
 
@@ -80,15 +85,20 @@ void AppDelegate::applicationWillEnterForeground() {
   if (hooks().analyticsResume) hooks().analyticsResume();
 }
 
-void AppDelegate::payRateReward() {
-  if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 1) return;
-  // Mark it paid first, so an interruption can never pay twice.
-  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotRateState, 2);
-  const int eggs =
-      MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
-  // Saturating: a damaged balance near the int limit must not wrap around to a debt.
-  const int paid = eggs > INT_MAX - kRateRewardEggs ? INT_MAX : eggs + kRateRewardEggs;
-  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
+bool AppDelegate::payRateReward() {
+  // The guard and the eggs in one transaction: an interruption pays all or nothing, never twice.
+  const bool paid = MyCCUserDefault::writeTogether([] {
+    if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 1) return false;
+    const int eggs =
+        MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
+    // Saturating: a damaged balance near the int limit must not wrap around to a debt.
+    const int credited = eggs > INT_MAX - kRateRewardEggs ? INT_MAX : eggs + kRateRewardEggs;
+    return MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotRateState, 2) &&
+           MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance,
+                                          credited);
+  });
+  if (!paid) return false;
   engine::MessageBox::show(Texts::kRateReward.str(), Texts::kCongratulations.str());
   AudioManager::playEffect(kRewardSound);
+  return true;
 }

@@ -41,7 +41,7 @@ class AppDelegate {
   static constexpr int kRateRewardEggs = 20;
   static constexpr const char* kRewardSound = "sound/get_coin.mp3";
 
- private:
-  // Slot 12 == 1: the player went to rate the game and has not been paid yet.
-  void payRateReward();
+  // Slot 12 == 1: the player went to rate the game and has not been paid yet. Pays the 20 eggs
+  // once (on return to the foreground, and on entering the map); true when it paid.
+  static bool payRateReward();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Base64 (standard alphabet, "=" padding, no line breaks) of the given bytes.
@@ -60,6 +61,17 @@ class MyCCUserDefault {
   static bool saveIntForStringKey(const std::string& name, int value);
   static int getIntForStringKey(const std::string& name);
 
+  // Records that change together (a purchase: eggs - 20 and a prop + 1; an award and its guard;
+  // an unlock and its pending flag): every save made inside `writes` commits together or none
+  // does, on disk and in what later reads see. Everything rolls back when `writes` returns
+  // false, when any save inside fails or when the commit fails. True only when committed; do
+  // the visible part of the change (a message, a notification) only then. A call inside
+  // another joins it, and the outermost call commits.
+  //   const bool bought = MyCCUserDefault::writeTogether([&] {
+  //     return saveIntForKey(kEggCount, 1, eggs - 20) && saveIntForKey(kPropInfo, type, count + 1);
+  //   });
+  static bool writeTogether(const std::function<bool()>& writes);
+
   // The logical key before encoding, e.g. ("", 3) -> "Game_Setting3".
   static std::string logicalKey(const std::string& name, int slot);
   // Leading-number rule: "12abc" -> 12, "" or "abc" -> 0, "-1" -> -1; clamped to the int range.
@@ -72,6 +84,8 @@ class MyCCUserDefault {
     int levelStar = 0;
   };
   static LevelRecord getLevelRecord(int level);
+  // The record's text as stored; members missing or of another type read as 0.
+  static LevelRecord parseLevelRecord(const std::string& text);
   static bool saveLevelRecord(int level, const LevelRecord& record);
   static std::string formatLevelRecord(const LevelRecord& record);
 
@@ -87,6 +101,8 @@ class MyCCUserDefault {
     int levelRewardEggs = 0;
   };
   static CurrentLevelData getCurrentLevelData();
+  // Every member a number in quotes; missing or unreadable members read as 0.
+  static CurrentLevelData parseCurrentLevelData(const std::string& text);
   static bool saveCurrentLevelData(const CurrentLevelData& data);
   static std::string formatCurrentLevelData(const CurrentLevelData& data);
 };

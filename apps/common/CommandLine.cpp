@@ -66,6 +66,20 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
       options.level = static_cast<int>(n);
     } else if (arg == "--grant-props") {
       options.grantProps = true;
+    } else if (arg == "--video-seconds") {
+      if (!value(v)) return false;
+      if (!parseNumber(v, n) || n < 1 || n > 600) {
+        error = "--video-seconds needs a number of seconds from 1 to 600, not '" + v + "'";
+        return false;
+      }
+      options.videoSeconds = static_cast<int>(n);
+    } else if (arg == "--no-videos") {
+      options.noVideos = true;
+    } else if (arg == "--offline") {
+      options.offline = true;
+    } else if (arg == "--analytics-key") {
+      // Never echoed back: it is a deployment secret.
+      if (!value(options.analyticsKey)) return false;
     } else {
       error = "unknown option '" + arg + "'";
       return false;
@@ -88,5 +102,10 @@ const char* gameOptionsUsage() {
          "  --lang en|zh     language of the texts\n"
          "  --level N        open level N directly\n"
          "  --grant-props    developer: own at least 5 of each prop\n"
+         "  --video-seconds N  length of the demo rewarded video (default 15)\n"
+         "  --no-videos      no rewarded video is ever available\n"
+         "  --offline        the network check says no (videos are not offered)\n"
+         "  --analytics-key K  analytics application key, 24 hex characters (or\n"
+         "                   STARVEIL_ANALYTICS_KEY); without one nothing is recorded\n"
          "  --help           this text\n";
 }

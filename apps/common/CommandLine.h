@@ -15,6 +15,11 @@ struct GameOptions {
   std::string lang;         // "", "en" or "zh"
   int level = 0;            // 0: start normally
   bool grantProps = false;  // developer: top every prop up to kGrantedProps
+  // The desktop host.
+  int videoSeconds = 15;
+  bool noVideos = false;
+  bool offline = false;
+  std::string analyticsKey;  // empty: STARVEIL_ANALYTICS_KEY, if set
   bool showHelp = false;
 };
 

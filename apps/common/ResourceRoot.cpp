@@ -7,25 +7,62 @@
 namespace fs = std::filesystem;
 
 namespace {
+
 bool looksLikeResources(const fs::path& dir) {
   std::error_code ec;
   return fs::is_directory(dir / "image", ec) || fs::is_directory(dir / "level", ec);
 }
-}  // namespace
 
-std::string findResourceRoot(const char* argv0) {
-  if (const char* env = std::getenv("STARVEIL_RESOURCES")) {
-    if (looksLikeResources(env)) return env;
-  }
+fs::path executablePath(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
-  if (!ec) {
-    // build/<tree>/apps/starveil -> build/<tree>/resources
+  return ec ? fs::path() : exe;
+}
+
+// Records the place and answers whether it holds the resources.
+bool tryPlace(ResourceSearch& search, const fs::path& dir) {
+  search.tried.push_back(dir.string());
+  if (!looksLikeResources(dir)) return false;
+  search.root = dir.string();
+  return true;
+}
+
+}  // namespace
+
+ResourceSearch findResources(const char* argv0) {
+  ResourceSearch search;
+  const fs::path exe = executablePath(argv0);
+  if (!exe.empty()) {
+    // Installed: <prefix>/games/starveil (or bin/) next to <prefix>/share/starveil.
+    if (tryPlace(search, exe.parent_path().parent_path() / "share" / "starveil")) return search;
+    // A build tree: build/<tree>/apps/starveil -> build/<tree>/resources.
     for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-      if (looksLikeResources(dir / "resources")) return (dir / "resources").string();
+      if (looksLikeResources(dir / "resources")) {
+        tryPlace(search, dir / "resources");
+        return search;
+      }
     }
   }
-  if (looksLikeResources(STARVEIL_RESOURCE_DIR)) return STARVEIL_RESOURCE_DIR;
-  return {};
+  if (tryPlace(search, STARVEIL_RESOURCE_DIR)) return search;
+  if (const char* env = std::getenv("STARVEIL_RESOURCES")) {
+    if (*env && tryPlace(search, env)) return search;
+  }
+  return search;
+}
+
+std::string ResourceSearch::failureMessage() const {
+  std::string text = "no resources folder found; looked in:";
+  for (const std::string& place : tried) text += "\n  " + place;
+  if (!std::getenv("STARVEIL_RESOURCES")) text += "\n  $STARVEIL_RESOURCES (not set)";
+  return text;
+}
+
+std::string resourceSearchOrderText(const char* argv0) {
+  const ResourceSearch search = findResources(argv0);
+  return std::string(
+             "Resources are looked for in ../share/starveil beside the binary, then in the build\n"
+             "tree's resources/ folder (") +
+         STARVEIL_RESOURCE_DIR + "),\nthen in $STARVEIL_RESOURCES. " +
+         (search.root.empty() ? search.failureMessage() : "Using: " + search.root) + "\n";
 }

@@ -68,13 +68,36 @@ bool readyForTouch(const BallsContainer& field) {
 
 }  // namespace
 
-Bot::Bot(const BotOptions& options) : options_(options), input_(clock_) {}
+Bot::Bot(const BotOptions& options) : options_(options), clock_(ownClock_), input_(clock_) {}
 
-BotResult Bot::play(int level, uint64_t seed) {
+Bot::Bot(const BotOptions& options, GameClock& clock) : options_(options), clock_(clock), input_(clock_) {}
+
+BotResult Bot::newResult() const {
   BotResult result;
-  result.level = level;
   result.bot = options_.mode + (options_.useProps ? "+props" : "");
   result.withProps = options_.useProps;
+  return result;
+}
+
+BotResult Bot::playRunning() {
+  BotResult result = newResult();
+  result.path = "game-scene";
+  const engine::RefPtr<BallsContainer> field(runningField());
+  if (!field || !field->getLevel()) {
+    result.error = "no level is running (open one with level N or press play)";
+    return result;
+  }
+  result.level = field->getLevel()->getLevelNum();
+  result.mode = field->getLevel()->getLevelMode();
+  const auto start = std::chrono::steady_clock::now();
+  playField(*field, result);
+  result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return result;
+}
+
+BotResult Bot::play(int level, uint64_t seed) {
+  BotResult result = newResult();
+  result.level = level;
   if (LevelBean* bean = LevelXmlParse::getLevel(level)) result.mode = bean->getLevelMode();
   const auto start = std::chrono::steady_clock::now();
   engine::Random::seed(seed);
@@ -84,6 +107,13 @@ BotResult Bot::play(int level, uint64_t seed) {
     result.error = error;
     return result;
   }
+  playField(*field, result);
+  result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return result;
+}
+
+void Bot::playField(BallsContainer& fieldRef, BotResult& result) {
+  const engine::RefPtr<BallsContainer> field(&fieldRef);
   failedProps_ = {};
   BotListener listener;
   listener.attach(field.get());
@@ -102,8 +132,6 @@ BotResult Bot::play(int level, uint64_t seed) {
         !isTimesLevel(*field) && bean && bean->getLimitChains() > 0 && result.moves >= bean->getLimitChains();
     result.overdue = endUnderWay(*field) || clockOver || movesOver;
   }
-  result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  return result;
 }
 
 void Bot::playOut(BallsContainer& field, BotResult& result, const BotListener& listener) {

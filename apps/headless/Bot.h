@@ -25,10 +25,15 @@ class BotListener;
 class Bot {
  public:
   explicit Bot(const BotOptions& options);
+  // Counts its frames on the given clock (a script's), so the script's frame count goes on.
+  Bot(const BotOptions& options, GameClock& clock);
 
   // Opens the level, seeds the generator with `seed` first so a level plays the same alone or
   // in a run of all of them, and plays it out.
   BotResult play(int level, uint64_t seed);
+  // Plays the level already running in the game scene to its end (a script's `bot`): no new
+  // scene, no seeding.
+  BotResult playRunning();
 
   // Seconds of game time the field gets, past the bound, to finish an end already under way
   // (the bonus waves, the wait for rolling balls).
@@ -43,6 +48,9 @@ class Bot {
   static constexpr double kClockSlackSeconds = 60;
 
  private:
+  BotResult newResult() const;
+  // Plays the field out and fills the result from how it ended.
+  void playField(BallsContainer& field, BotResult& result);
   void playOut(BallsContainer& field, BotResult& result, const BotListener& listener);
   void tap(BallsContainer& field, const engine::Vec2& fieldPoint);
   // Down on the first ball, through the others, up on the last; the frames it took.
@@ -53,7 +61,8 @@ class Bot {
   bool useProp(BallsContainer& field, const BotMove& move, BotResult& result);
 
   BotOptions options_;
-  GameClock clock_;
+  GameClock ownClock_;
+  GameClock& clock_;
   InputInjector input_;
   std::array<bool, kPropCount + 1> failedProps_{};
 };

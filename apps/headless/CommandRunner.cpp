@@ -5,15 +5,22 @@
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "apps/headless/ButtonPress.h"
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
+#include "apps/headless/DialogCommands.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/GameSceneCommands.h"
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
+#include "apps/headless/MapCommands.h"
+#include "apps/headless/PlatformCommands.h"
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
+#include "apps/headless/TitleCommands.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace headless {
 
@@ -53,7 +60,10 @@ CommandRunner::CommandRunner() : input_(clock_) {
     c.expectArgs(1, 1, "key back");
     if (c.arg(0) != "back") throw CommandError("usage: key back (the only key is back)");
     input_.backKey();
-    return framesAnswer(1);
+    Json answer = framesAnswer(1);
+    // The back key on the title ends the game.
+    answer["quit"] = engine::Director::getInstance()->shouldQuit();
+    return answer;
   };
   handlers_["store"] = [](const Command& c) { return storeCommand(c); };
   handlers_["dump"] = [this](const Command& c) {
@@ -79,12 +89,26 @@ CommandRunner::CommandRunner() : input_(clock_) {
     answer["guide"] = showGuide_;
     return answer;
   };
+  handlers_["launch"] = [this](const Command& c) { return launchCommand(c, clock_); };
+  handlers_["date"] = [](const Command& c) { return dateCommand(c); };
   handlers_["prop"] = [](const Command& c) { return propCommand(c); };
+  handlers_["map"] = [this](const Command& c) { return openMapCommand(c, clock_); };
+  handlers_["scroll"] = [this](const Command& c) { return scrollCommand(c, input_, clock_); };
+  ButtonPress::addFinder("level", [this](const Command& c, std::string& error) {
+    return levelToPress(c, input_, clock_, error);
+  });
+  handlers_["video"] = [this](const Command& c) { return videoCommand(c, clock_); };
+  handlers_["offerwall"] = [this](const Command& c) { return offerWallCommand(c, clock_); };
   handlers_["quit"] = [this](const Command& c) {
     c.expectArgs(0, 0, "quit");
     quit_ = true;
     return okAnswer();
   };
+  addDialogCommands(*this);
+}
+
+bool CommandRunner::quitRequested() const {
+  return quit_ || engine::Director::getInstance()->shouldQuit();
 }
 
 Json CommandRunner::run(const std::string& line) {
@@ -101,7 +125,8 @@ Json CommandRunner::run(const std::string& line) {
 Json CommandRunner::dispatch(const Command& c) {
   if (c.name().empty()) throw CommandError("empty command");
   auto it = handlers_.find(c.name());
-  if (it == handlers_.end()) throw CommandError("unknown command '" + c.name() + "' (see --help)");
+  if (it == handlers_.end())
+    throw CommandError("unknown command " + engine::quoteForLog(c.name()) + " (see --help)");
   return it->second(c);
 }
 

@@ -21,9 +21,17 @@ class CommandRunner {
   CommandRunner(const CommandRunner&) = delete;
   CommandRunner& operator=(const CommandRunner&) = delete;
 
+  using Handler = std::function<Json(const Command&)>;
+  // A command of another screen (`addDialogCommands` and the like); a later one of the same
+  // name replaces the earlier.
+  void addHandler(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+  GameClock& gameClock() { return clock_; }
+  InputInjector& input() { return input_; }
+
   // The answer to one command line (comments and blank lines are the reader's business).
   Json run(const std::string& line);
-  bool quitRequested() const { return quit_; }
+  // `quit`, or the game itself ended (the back key on the title).
+  bool quitRequested() const;
   const GameClock& clock() const { return clock_; }
 
   // How long `settle` waits when no limit is given; the longest any command may run.
@@ -31,7 +39,6 @@ class CommandRunner {
   static constexpr double kMaxSeconds = GameClock::kMaxFrames / GameClock::kFramesPerSecond;
 
  private:
-  using Handler = std::function<Json(const Command&)>;
   Json dispatch(const Command& command);
   Json framesAnswer(long ran);
   Json touch(const Command& command, bool inField);

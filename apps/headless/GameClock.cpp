@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/resources/TextureCache.h"
 
 namespace headless {
 
@@ -12,7 +13,11 @@ GameClock::GameClock() {
 
 void GameClock::frames(long count) {
   engine::Director* director = engine::Director::getInstance();
+  engine::TextureCache* textures = engine::TextureCache::getInstance();
   for (long i = 0; i < count; ++i) {
+    // A background load finishes by the next frame, however long decoding takes on this
+    // machine, so a script sees the same frames every run.
+    if (textures->pendingAsyncCount() > 0) textures->waitForAsyncDecodes();
     director->drawScene();
     ++elapsed_;
   }

@@ -16,7 +16,8 @@ class GameClock {
   // Sets the Director's fixed tick.
   GameClock();
 
-  // One full frame each: events, scene change, timers and actions, drawing, pool drain.
+  // One full frame each: events, scene change, timers and actions, drawing, pool drain. Every
+  // background picture load asked for before a frame is delivered in it.
   void frames(long count);
   // Runs frames until `done()` holds after a frame or `maxFrames` ran; the frames run.
   long runUntil(const std::function<bool()>& done, long maxFrames);

@@ -1,5 +1,7 @@
 #include "apps/headless/HeadlessOptions.h"
 
+#include "apps/common/ResourceRoot.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +15,8 @@ const char* const kOwnOptions =
     "  --script FILE    read commands from FILE instead of standard input\n"
     "  --levels PATH    play the levels of another level file\n"
     "  --bot greedy     play by itself instead of reading a script: one JSON line per level\n"
-    "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, stars,\n"
+    "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, "
+    "stars,\n"
     "                   moves, seconds of game time, frames, wallMs, misses, overdue, path)\n"
     "  --all-levels     with --bot: every level of the level file (else --level N)\n"
     "  --props          with --bot: also use the props the store says are owned, through\n"
@@ -32,6 +35,9 @@ const char* const kCommands =
     "JSON line: {\"ok\":true,...} or {\"ok\":false,\"error\":\"...\",\"line\":N}. Every frame is\n"
     "exactly 1/60 s; touches and keys take one frame each. Design points: 640 x 960 screen,\n"
     "origin bottom-left, y up. Field points: the 640 x 800 play field, origin bottom-left.\n"
+    "  launch                  open the title screen as the window does (daily award, music)\n"
+    "  date [YYYYMMDD]         the local date the game sees from now on (the daily award's\n"
+    "                          day); without a date: the date it sees now  -> date\n"
     "  level N                 store N as the current level and open the game scene on it\n"
     "                          (the first-play tutorial is marked seen first, unless guide on)\n"
     "  guide on|off            on: the next levels open the first-play tutorial (off: default)\n"
@@ -44,14 +50,35 @@ const char* const kCommands =
     "  touch down|move|up X Y  one finger event at a design point\n"
     "  tap X Y                 touch down then up at a design point (two frames)\n"
     "  field-touch down|move|up X Y, field-tap X Y   the same at a field point\n"
-    "  key back                the back key (Escape)\n"
+    "  key back                the back key (Escape)  -> quit: true when the game ended\n"
+    "  map                     open the zodiac map (as the loading scene does at its end)\n"
+    "  press level N           on the map: drag level N's button into view if needed, then\n"
+    "                          press its icon as press NAME does -> pressed\n"
+    "  scroll DY               on the map: drag it DY points (positive: finger up), then let\n"
+    "                          it rest                           -> scroll (offset, viewHeight)\n"
     "  store get NAME SLOT     read a record (NAME - is the empty name: the slot form)\n"
     "  store set NAME SLOT VALUE   write a record; VALUE is the rest of the line\n"
     "  store get-key KEY       read a string-key record (slot 1000)  -> key, value\n"
-    "  dump                    scene class, dialogs, message boxes shown, the bars' label\n"
-    "                          texts, and when a field is running its counters, flags and\n"
-    "                          every ball (type, colour, x, y in field points, crushed,\n"
-    "                          crushCount)\n"
+    "  dump                    scene (the running scene's main layer class, e.g. GameScene),\n"
+    "                          dialogs (class names of the dialogs showing, top first),\n"
+    "                          messages (texts of the open message boxes), messageBoxes (every\n"
+    "                          box shown so far), eggs, props (the four counts), the title's\n"
+    "                          and the settings panel's switches (music, sounds, pictures), the bars'\n"
+    "                          label texts, and when a field is running its counters, flags\n"
+    "                          and every ball (type, colour, x, y in field points, crushed,\n"
+    "                          crushCount); on the map, map: per level its lock (0 grey,\n"
+    "                          1 open, 2 passed), stars and breathing, the ship and the scroll;\n"
+    "                          platform: the offer wall's balance, ledger position and recorded\n"
+    "                          balance, the share bundles written, the analytics lines since\n"
+    "                          start, the demo video\n"
+    "  press NAME              press the visible, enabled button whose layout selector is NAME\n"
+    "                          (next, retry, close, playOn, endGame, buy, play, useFireDragon,\n"
+    "                          showSetting, ...): waits until it stands still, then touches its\n"
+    "                          centre, down and up a frame later; an error names the visible\n"
+    "                          buttons when there is none, or when something above took the touch\n"
+    "  message ok              press OK on the top message box        -> message\n"
+    "  bot                     the greedy bot plays the running level to its end (the result\n"
+    "                          dialog opens), then the script goes on -> result, score, moves\n"
     "  gravity X Y             the field world's gravity in m/s² (start: 0 -10; 0 0 keeps\n"
     "                          crafted layouts in place)\n"
     "  add normal C X Y        add balls through the field's adders, at field points:\n"
@@ -62,6 +89,10 @@ const char* const kCommands =
     "  add pet TYPE X Y\n"
     "  add blackhole X Y\n"
     "  clear                   remove every ball of the field\n"
+    "  video finish|close      end the demo rewarded video, watched to the end or closed\n"
+    "                          early (one frame runs: the game has the outcome) -> platform\n"
+    "  offerwall earn N        complete demo offer N of the offer wall (each pays once)\n"
+    "                          -> platform\n"
     "  quit                    stop reading the script\n";
 
 }  // namespace
@@ -170,7 +201,7 @@ std::string headlessUsage() {
          gameOptionsUsage() + kOwnOptions +
          "  (without --data-dir the saves live in a fresh temporary folder, removed at exit)\n"
          "  (--level N opens level N before the script runs)\n\n" +
-         kCommands;
+         kCommands + "\n" + resourceSearchOrderText();
 }
 
 }  // namespace headless

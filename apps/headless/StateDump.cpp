@@ -7,19 +7,25 @@
 #include <memory>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/field/BaseBall.h"
-#include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
+#include "Classes/map/MapSceneLayer.h"
+#include "Classes/panel/ShownOverlay.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameScene.h"
-#include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/MapCommands.h"
+#include "apps/headless/PlatformCommands.h"
+#include "apps/headless/TitleCommands.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 
@@ -40,20 +46,37 @@ Json messageBoxes() {
   return boxes;
 }
 
-// The game scene's dialogs that are showing, by name, in a fixed order.
-Json dialogsShowing() {
-  const GameSceneSeams& seams = gameSceneSeams();
-  const std::pair<const char*, const GameSceneSeams::Dialog*> dialogs[] = {
-      {"passLevel", &seams.passLevel},     {"gameOver", &seams.gameOver},
-      {"outOfChains", &seams.outOfChains}, {"buy", &seams.buy},
-      {"useProp", &fieldSeams().useProp},  {"video", &seams.video},
-      {"setting", &seams.setting},         {"guide", &seams.guide},
-      {"levelDetail", &seams.levelDetail}, {"share", &seams.share}};
-  Json names = Json::array();
-  for (const auto& d : dialogs) {
-    if (d.second->showing()) names.push_back(d.first);
+Json openMessages() {
+  Json texts = Json::array();
+  for (const auto& box : engine::MessageBox::open()) texts.push_back(box.message);
+  return texts;
+}
+
+void collectOverlays(engine::Node* node, std::vector<engine::Node*>& out) {
+  if (auto* overlay = dynamic_cast<ShownOverlay*>(node); overlay && overlay->isOverlayShowing()) {
+    out.push_back(node);
   }
+  for (engine::Node* child : node->getChildren()) collectOverlays(child, out);
+}
+
+// Every dialog or overlay showing in the scene, by class name, the one drawn on top first.
+Json dialogsShowing(engine::Scene* scene) {
+  std::vector<engine::Node*> overlays;
+  if (scene) collectOverlays(scene, overlays);
+  Json names = Json::array();
+  for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) names.push_back(className(**it));
   return names;
+}
+
+Json propCounts() {
+  Json counts = Json::object();
+  const std::pair<const char*, int> props[] = {{"fireDragon", kPropFireDragon},
+                                               {"magicFinger", kPropMagicFinger},
+                                               {"magicBrush", kPropMagicBrush},
+                                               {"moreChains", kPropMoreChains}};
+  for (const auto& [name, type] : props)
+    counts[name] = MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, type);
+  return counts;
 }
 
 Json text(const engine::LabelTTF* label) {
@@ -75,8 +98,13 @@ Json allTexts(engine::Node* root) {
 
 std::string sceneName(engine::Scene* scene) {
   if (!scene) return "";
-  // The game's scenes are layers in a plain scene; the layer is what a script asks about.
-  if (GameScene* game = runningGameScene()) return className(*game);
+  // The game's scenes are layers in a plain scene; the layer is what a script asks about: the
+  // lowest child that is the game's own and not a dialog or overlay laid over it.
+  for (engine::Node* child : scene->getChildren()) {
+    if (dynamic_cast<ShownOverlay*>(child)) continue;
+    const std::string name = className(*child);
+    if (name.rfind("engine::", 0) != 0) return name;
+  }
   return className(*scene);
 }
 
@@ -157,15 +185,24 @@ Json dumpBars(GameScene& game) {
 
 Json dumpState(long frame) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  Json out = {{"ok", true},
-              {"frame", frame},
-              {"scene", sceneName(scene)},
-              {"dialogs", dialogsShowing()},
-              {"messageBoxes", messageBoxes()}};
+  Json out = {
+      {"ok", true},
+      {"frame", frame},
+      {"scene", sceneName(scene)},
+      {"dialogs", dialogsShowing(scene)},
+      {"messages", openMessages()},
+      {"messageBoxes", messageBoxes()},
+      {"eggs", MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance)},
+      {"props", propCounts()}};
+  out["title"] = dumpTitle();
+  out["setting"] = dumpSetting();
   GameScene* game = runningGameScene();
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);
   out["field"] = field ? dumpField(*field) : Json();
+  MapSceneLayer* map = runningMap();
+  out["map"] = map ? dumpMap(*map) : Json();
+  out["platform"] = dumpPlatform();
   return out;
 }
 

@@ -2,6 +2,7 @@
 // standard input, one JSON answer line per command on standard output.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/shell/AppDelegate.h"
+#include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "apps/headless/BotRunner.h"
 #include "apps/headless/HeadlessDriver.h"
@@ -20,6 +22,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/services/DataDirectoryLock.h"
 #include "engine/services/UserDefault.h"
 
 namespace {
@@ -29,9 +32,12 @@ int fail(int code, const std::string& message) {
   return code;
 }
 
-// Another level file for this run; false when it holds no level at all.
+// Another level file for this run; false when it holds no level at all. A relative path is
+// taken from the working directory, as a shell user means it; failing that, from the resources.
 bool loadLevels(const std::string& path) {
-  LevelXmlParse::loadLevelFile(path);
+  std::error_code ec;
+  const bool here = std::filesystem::is_regular_file(path, ec);
+  LevelXmlParse::loadLevelFile(here ? std::filesystem::absolute(path, ec).string() : path);
   return !LevelXmlParse::getGameLevelData().empty();
 }
 
@@ -80,10 +86,14 @@ int main(int argc, char** argv) {
   // Headless means silent, even on a machine with a sound card.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   applyGameOptions(options.game);
+  std::string lockError;
+  if (!engine::DataDirectoryLock::acquire(engine::UserDefault::getDataDirectory(), lockError)) {
+    return fail(1, lockError);
+  }
 
-  const std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
-  if (root.empty()) return fail(1, "no resources folder found (build the game first)");
-  engine::FileUtils::getInstance()->setResourceRoot(root);
+  const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
+  if (resources.root.empty()) return fail(1, resources.failureMessage());
+  engine::FileUtils::getInstance()->setResourceRoot(resources.root);
 
   auto backend = std::make_unique<engine::NullBackend>(engine::Size(640, 960));
   // Nobody looks at a headless frame: ticking without drawing changes nothing a script sees.
@@ -91,6 +101,9 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
   engine::Director* director = engine::Director::getInstance();
   SceneFlow::install();
+  installDesktopHost(options.game, false);
+  // A script starts on an empty scene; its `launch` opens the title screen as the window does.
+  AppDelegate::hooks().createFirstScene = nullptr;
   AppDelegate app;
   app.applicationDidFinishLaunching();
 
@@ -103,6 +116,7 @@ int main(int argc, char** argv) {
     code = runDriver(options);
   }
   director->reset();
+  uninstallDesktopHost();
   // Whatever launch made and no frame drained yet goes now, before the backend it may name.
   engine::AutoreleasePool::instance().clear();
   engine::setBackend(nullptr);

@@ -1,4 +1,6 @@
 // The windowed game: SDL2 backend, the application object, the frame loop until the window closes.
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 
@@ -9,11 +11,16 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/CommandLine.h"
+#include "apps/common/HostSetup.h"
+#include "apps/common/GameLog.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/DataDirectoryLock.h"
+#include "engine/services/UserDefault.h"
 
 int main(int argc, char** argv) {
   GameOptions options;
@@ -23,19 +30,29 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.showHelp) {
-    std::printf("Usage: starveil [options]\n%s", gameOptionsUsage());
+    std::printf("Usage: starveil [options]\n%s\n%s", gameOptionsUsage(),
+                resourceSearchOrderText(argc > 0 ? argv[0] : nullptr).c_str());
     return 0;
   }
   applyGameOptions(options);
-
-  std::string root = findResourceRoot(argc > 0 ? argv[0] : nullptr);
-  if (root.empty()) {
-    std::fprintf(stderr, "starveil: no resources folder found (build the game with ./play.sh)\n");
+  std::string lockError;
+  if (!engine::DataDirectoryLock::acquire(engine::UserDefault::getDataDirectory(), lockError)) {
+    // Two games on one player's saves would interleave them: this copy stops before it reads any.
+    std::fprintf(stderr, "starveil: %s\n", lockError.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starveil",
+                             ("Starveil cannot start: " + lockError).c_str(), nullptr);
     return 1;
   }
-  engine::FileUtils::getInstance()->setResourceRoot(root);
-  const int level = options.level > 0 ? options.level : 1;
-  if (!LevelXmlParse::getLevel(level)) {
+  openGameLog();
+
+  const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
+  if (resources.root.empty()) {
+    std::fprintf(stderr, "starveil: %s\n", resources.failureMessage().c_str());
+    return 1;
+  }
+  engine::FileUtils::getInstance()->setResourceRoot(resources.root);
+  const int level = options.level;
+  if (level > 0 && !LevelXmlParse::getLevel(level)) {
     std::fprintf(stderr, "starveil: no level %d in the level file\n", level);
     return 2;
   }
@@ -48,13 +65,16 @@ int main(int argc, char** argv) {
   engine::setBackend(std::move(backend));
 
   SceneFlow::install();
-  // Until the title screen and the map exist the window opens on a level, stored as the
-  // current level first, as the map's level button would.
-  AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
-    PlayResources::ensureLoaded();
-    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
-    return GameScene::scene();
-  };
+  installDesktopHost(options, true);
+  // The title screen comes first; --level opens a level directly (developers, tests), stored
+  // as the current level first, as the map's level button would.
+  if (level > 0) {
+    AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
+      PlayResources::ensureLoaded();
+      MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
+      return GameScene::scene();
+    };
+  }
 
   AppDelegate app;
   engine::Director* director = engine::Director::getInstance();
@@ -63,6 +83,10 @@ int main(int argc, char** argv) {
   app.applicationDidFinishLaunching();
   director->runMainLoop();
   director->reset();
+  uninstallDesktopHost();
+  engine::AudioEngine::end();
   engine::setBackend(nullptr);
+  // Everything the player owns is in the one file once the game has stopped.
+  engine::UserDefault::destroyInstance();
   return 0;
 }

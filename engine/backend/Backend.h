@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/KeyCode.h"
 
 namespace engine {
 
@@ -31,15 +32,19 @@ struct BackendEvent {
     TouchMove,
     TouchUp,
     BackKey,
+    Key,
+    Wheel,
     Background,
     Foreground,
     Resize,
-    Expose,
+    Expose,  // the window was uncovered and must be painted again, even while the game is away
     Quit
   };
   Type type = Type::None;
-  Vec2 windowPoint;           // pixels, origin top-left, for touches
-  int width = 0, height = 0;  // for Resize
+  Vec2 windowPoint;             // pixels, origin top-left, for touches
+  int width = 0, height = 0;    // for Resize
+  KeyCode key = KeyCode::None;  // for Key
+  float wheelY = 0;             // for Wheel: notches, positive away from the player (up)
 };
 
 // The drawing and input surface under the Director. The SDL backend draws in a window; the null
@@ -66,6 +71,14 @@ class Backend {
 
   // Maps design points to window pixels: pixel = (point - viewOrigin) * scale, y flipped.
   virtual void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) = 0;
+  // Drawing stays inside this rectangle of window pixels (origin top-left); a width or height
+  // of 0 means the whole window. The clear of beginFrame still covers the whole window.
+  virtual void setDrawArea(int x, int y, int width, int height) {
+    (void)x;
+    (void)y;
+    (void)width;
+    (void)height;
+  }
   virtual void beginFrame(Color4B clear) = 0;
   // Triangles in design points; a null texture draws untextured colour.
   virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,

@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "engine/backend/Backend.h"
@@ -12,6 +13,8 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
@@ -141,14 +144,42 @@ void Director::updateResolution() {
   }
   visibleSize_ = winSize_;
   visibleOrigin_ = Vec2::zero();
+  letterbox_ = Vec2::zero();
+  applyViewTransform();
+}
+
+void Director::refitToFrame() {
+  const Size frame = getFrameSize();
+  if (frame.width <= 0 || frame.height <= 0 || winSize_.width <= 0 || winSize_.height <= 0) return;
+  scaleX_ = scaleY_ = std::min(frame.width / winSize_.width, frame.height / winSize_.height);
+  letterbox_ =
+      Vec2((frame.width - winSize_.width * scaleX_) / 2, (frame.height - winSize_.height * scaleY_) / 2);
+  applyViewTransform();
+}
+
+void Director::applyViewTransform() {
   markDirty();
-  if (Backend* backend = currentBackend()) backend->setViewTransform(scaleX_, scaleY_, visibleOrigin_);
+  Backend* backend = currentBackend();
+  if (!backend) return;
+  // The backend's origin is in design points: the bars shift it by their width in points.
+  backend->setViewTransform(
+      scaleX_, scaleY_,
+      Vec2(visibleOrigin_.x - letterbox_.x / scaleX_, visibleOrigin_.y - letterbox_.y / scaleY_));
+  if (letterbox_.x == 0 && letterbox_.y == 0) {
+    backend->setDrawArea(0, 0, 0, 0);
+  } else {
+    const Size frame = getFrameSize();
+    backend->setDrawArea(static_cast<int>(std::lround(letterbox_.x)),
+                         static_cast<int>(std::lround(letterbox_.y)),
+                         static_cast<int>(std::lround(frame.width - 2 * letterbox_.x)),
+                         static_cast<int>(std::lround(frame.height - 2 * letterbox_.y)));
+  }
 }
 
 Vec2 Director::convertToGL(const Vec2& windowPoint) const {
   const Size frame = getFrameSize();
-  return {windowPoint.x / scaleX_ + visibleOrigin_.x,
-          (frame.height - windowPoint.y) / scaleY_ + visibleOrigin_.y};
+  return {(windowPoint.x - letterbox_.x) / scaleX_ + visibleOrigin_.x,
+          (frame.height - windowPoint.y - letterbox_.y) / scaleY_ + visibleOrigin_.y};
 }
 
 // --- frames ---
@@ -179,6 +210,12 @@ void Director::pollEvents() {
       case BackendEvent::Type::BackKey:
         keypadDispatcher_->dispatchBackClicked();
         break;
+      case BackendEvent::Type::Key:
+        keypadDispatcher_->dispatchKeyPressed(event.key);
+        break;
+      case BackendEvent::Type::Wheel:
+        keypadDispatcher_->dispatchMouseWheel(event.wheelY);
+        break;
       case BackendEvent::Type::Background:
         // A finger cannot stay down while the game is away: its claimer hears a cancel now
         // rather than a stray end (or nothing) after the return.
@@ -190,9 +227,11 @@ void Director::pollEvents() {
         if (onForeground_) onForeground_();
         break;
       case BackendEvent::Type::Resize:
-        updateResolution();
+        refitToFrame();
+        redrawPending_ = true;
         break;
       case BackendEvent::Type::Expose:
+        redrawPending_ = true;
         redrawAll();
         break;
       case BackendEvent::Type::Quit:
@@ -207,11 +246,19 @@ void Director::pollEvents() {
 
 void Director::tick(float dt) {
   applyPendingScene();
+  HostBridge::deliverNativeCalls();
   advance(dt);
+}
+
+void Director::setFixedDeltaTime(float dt) {
+  fixedDeltaTime_ = dt;
+  if ((dt > 0) != WallClock::isStepped()) WallClock::setStepped(dt > 0);
 }
 
 void Director::advance(float dt) {
   deltaTime_ = dt;
+  // Wall time passes while paused too.
+  WallClock::advanceFrame(dt);
   if (!paused_) {
     // Actions first, then updates and timers, as a frame's callbacks expect moved nodes.
     actionManager_->update(dt);
@@ -222,10 +269,19 @@ void Director::advance(float dt) {
 void Director::drawScene() {
   const float dt = nextDeltaTime();
   applyPendingScene();
+  // The host's answers, queued since the last frame, arrive before anything else runs.
+  HostBridge::deliverNativeCalls();
   pollEvents();
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this frame's events or callbacks swaps at the start of the next.
   advance(dt);
+  render();
+  ++totalFrames_;
+  AutoreleasePool::instance().clear();
+}
+
+void Director::render() {
+  redrawPending_ = false;
   Backend* backend = currentBackend();
   // A backend installed since the last frame has nothing of this scene on it yet.
   if (backend != drawnBackend_) sDirty_ = true;
@@ -239,8 +295,6 @@ void Director::drawScene() {
     // of this frame, not a reason for the next.
     sDirty_ = false;
   }
-  ++totalFrames_;
-  AutoreleasePool::instance().clear();
 }
 
 void Director::mainLoop() {
@@ -248,6 +302,9 @@ void Director::mainLoop() {
     drawScene();
   } else {
     pollEvents();
+    // Away (paused, in the background) the game still repaints a window that was uncovered
+    // or resized; no time passes.
+    if (redrawPending_) render();
     AutoreleasePool::instance().clear();
   }
 }
@@ -302,11 +359,13 @@ void Director::reset() {
   touchDispatcher_->removeAllDelegates();
   keypadDispatcher_->removeAllDelegates();
   NotificationCenter::getInstance()->purge();
+  HostBridge::dropPendingNativeCalls();
   paused_ = false;
   animating_ = true;
   quit_ = false;
   sDirty_ = true;
   touchDown_ = false;
+  redrawPending_ = false;
   haveLastFrameTime_ = false;
   deltaTime_ = 0;
   onBackground_ = nullptr;

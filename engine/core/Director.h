@@ -46,8 +46,9 @@ class Director {
   void setAnimationInterval(double seconds);
   double getAnimationInterval() const { return animationInterval_; }
   // A fixed dt for every frame (headless runs, reproducible); 0 = measure real time. A headless
-  // backend ticks by the animation interval unless a fixed dt was set.
-  void setFixedDeltaTime(float dt) { fixedDeltaTime_ = dt; }
+  // backend ticks by the animation interval unless a fixed dt was set. A fixed dt also steps
+  // the WallClock by each frame's dt, so debounces replay exactly.
+  void setFixedDeltaTime(float dt);
   float getFixedDeltaTime() const { return fixedDeltaTime_; }
   // The longest dt a frame may use, so a stall does not jump the game ahead.
   static constexpr float kMaxDeltaTime = 0.1f;
@@ -66,6 +67,9 @@ class Director {
   float getScaleY() const { return scaleY_; }
   // Window pixel (origin top-left, y down) to design point (origin bottom-left, y up).
   Vec2 convertToGL(const Vec2& windowPoint) const;
+  // Where the scene's area starts in the window, in pixels from the bottom-left corner: 0 until
+  // the window is resized, then the bars that keep the whole area visible and centred.
+  const Vec2& getLetterbox() const { return letterbox_; }
   void setClearColor(const Color4B& color) {
     clearColor_ = color;
     markDirty();
@@ -119,6 +123,12 @@ class Director {
   void applyPendingScene();
   void advance(float dt);
   void updateResolution();
+  // After a resize: the scenes keep the area they were laid out for, scaled whole into the new
+  // window and centred (letterbox), so nothing of it is ever cut off.
+  void refitToFrame();
+  void applyViewTransform();
+  // Draws the running scene onto the backend (no time passes).
+  void render();
   float nextDeltaTime();
 
   std::unique_ptr<Scheduler> scheduler_;
@@ -147,7 +157,10 @@ class Director {
   Size winSize_{640, 960};
   Size visibleSize_{640, 960};
   Vec2 visibleOrigin_;
+  Vec2 letterbox_;
   float scaleX_ = 1, scaleY_ = 1;
+  // The window asked to be painted again (exposed or resized) while no frame was drawn.
+  bool redrawPending_ = false;
   Color4B clearColor_{0, 0, 0, 255};
 
   std::function<void()> onBackground_, onForeground_;

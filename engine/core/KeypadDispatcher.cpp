@@ -31,6 +31,7 @@ void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
 }
 
 void KeypadDispatcher::removeAllDelegates() {
+  capture_ = nullptr;
   for (auto& e : entries_) e.removed = true;
   if (dispatchDepth_ == 0) compact();
 }
@@ -46,12 +47,29 @@ std::size_t KeypadDispatcher::delegateCount() const {
 }
 
 void KeypadDispatcher::dispatchBackClicked() {
+  dispatch([](KeypadDelegate& d) { d.keyBackClicked(); });
+}
+
+void KeypadDispatcher::dispatchKeyPressed(KeyCode key) {
+  dispatch([key](KeypadDelegate& d) { d.keyPressed(key); });
+}
+
+void KeypadDispatcher::dispatchMouseWheel(float notches) {
+  dispatch([notches](KeypadDelegate& d) { d.mouseWheelScrolled(notches); });
+}
+
+void KeypadDispatcher::dispatch(const std::function<void(KeypadDelegate&)>& call) {
+  // An overlay that captures the keys (the demo video) hears them alone.
+  if (capture_) {
+    call(*capture_);
+    return;
+  }
   ++dispatchDepth_;
   // Delegates added during the dispatch sit past `count` and hear the next press.
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].removed) continue;
-    entries_[i].delegate->keyBackClicked();
+    call(*entries_[i].delegate);
   }
   if (--dispatchDepth_ == 0) compact();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include "engine/base/KeyCode.h"
 
 namespace engine {
 
 class KeypadDelegate;
 
-// Tells every registered delegate, in order of registration, that the back key was pressed.
+// Tells every registered delegate, in order of registration, that the back key (or another key,
+// or the wheel) was used.
 // Delegates that are also Refs are retained while registered. Adding or removing delegates
 // while dispatching is safe: added ones hear the next press, removed ones hear nothing more.
 class KeypadDispatcher {
@@ -22,7 +26,14 @@ class KeypadDispatcher {
   bool isRegistered(const KeypadDelegate* delegate) const;
   std::size_t delegateCount() const;
 
+  // While set, only this delegate hears the back key (an overlay above every screen). Not
+  // retained: the capturer clears it before it goes. removeAllDelegates clears it too.
+  void setCapture(KeypadDelegate* delegate) { capture_ = delegate; }
+  KeypadDelegate* getCapture() const { return capture_; }
+
   void dispatchBackClicked();
+  void dispatchKeyPressed(KeyCode key);
+  void dispatchMouseWheel(float notches);
 
  private:
   struct Entry {
@@ -30,9 +41,11 @@ class KeypadDispatcher {
     bool removed;
   };
   void compact();
+  void dispatch(const std::function<void(KeypadDelegate&)>& call);
 
   std::vector<Entry> entries_;
   int dispatchDepth_ = 0;
+  KeypadDelegate* capture_ = nullptr;
 };
 
 }  // namespace engine

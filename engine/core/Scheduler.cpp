@@ -162,8 +162,10 @@ void Scheduler::unscheduleAllForTarget(void* target) {
   if (entry.update) entry.update->removed = true;
   entry.removed = true;
   targets_.erase(it);  // a new schedule for this target starts a fresh entry
+  // The removed entry waits for the end of the next tick: every node runs this as it is
+  // cleaned up, and a purge walks every target, so purging here made tearing down a scene of
+  // a few thousand nodes quadratic.
   needsPurge_ = true;
-  if (tickDepth_ == 0) purge();
 }
 
 void Scheduler::unscheduleAll() {

@@ -38,7 +38,9 @@ void MenuItemImageLoader::applyProperties(Node* node, const LayoutProperties& pr
   if (!menuItem) return;
   menuItem->setEnabled(props.getBool("enabled", menuItem->isEnabled()));
   const std::string selector = props.getString("selector");
-  if (!selector.empty() && reader) menuItem->setCallback(reader->resolveMenuItemSelector(selector));
+  if (selector.empty()) return;
+  menuItem->setSelectorName(selector);
+  if (reader) menuItem->setCallback(reader->resolveMenuItemSelector(selector));
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ bool MenuItem::initWithCallback(const MenuCallback& callback) {
 void MenuItem::activate() {
   if (!enabled_ || !callback_) return;
   RefPtr<MenuItem> keep(this);
+  ++activations_;
   // A copy: the callback may replace this item's callback while it runs.
   MenuCallback callback = callback_;
   callback(this);

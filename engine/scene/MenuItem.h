@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Node.h"
 
@@ -27,12 +28,20 @@ class MenuItem : public Node {
   bool hasCallback() const { return static_cast<bool>(callback_); }
   // The area that takes touches, in the parent's space.
   Rect rect() const { return boundingBox(); }
+  // The name of what the item does: the layout's selector, or one given by the code that
+  // builds the item. Tools and the headless driver find buttons by it.
+  void setSelectorName(const std::string& name) { selectorName_ = name; }
+  const std::string& getSelectorName() const { return selectorName_; }
+  // How many times the item ran its callback.
+  unsigned getActivationCount() const { return activations_; }
 
  protected:
   MenuItem() = default;
 
  private:
   MenuCallback callback_;
+  std::string selectorName_;
+  unsigned activations_ = 0;
   bool enabled_ = true;
   bool selected_ = false;
 };

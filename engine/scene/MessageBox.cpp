@@ -49,6 +49,12 @@ std::vector<RefPtr<Backdrop>>& openBoxes() {
   return boxes;
 }
 
+// What each open box says, in the order of openBoxes().
+std::vector<MessageBox::Record>& openRecords() {
+  static std::vector<MessageBox::Record> list;
+  return list;
+}
+
 const char kFollowKey[] = "engine.MessageBox.follow";
 
 void followRunningScene(float /*dt*/);
@@ -80,7 +86,11 @@ void followRunningScene(float /*dt*/) {
 void closeBox(Backdrop* box) {
   RefPtr<Backdrop> keep(box);
   auto& boxes = openBoxes();
-  boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
+  const auto it = std::find(boxes.begin(), boxes.end(), box);
+  if (it != boxes.end()) {
+    openRecords().erase(openRecords().begin() + (it - boxes.begin()));
+    boxes.erase(it);
+  }
   box->removeFromParent();
   keepFollowing();
 }
@@ -130,13 +140,17 @@ void buildOverlay(Scene* scene, const std::string& message, const std::string& t
       MenuItemSprite::create(buttonFace(Color4B(214, 170, 70, 255)), buttonFace(Color4B(150, 110, 40, 255)),
                              [backdrop](Ref*) { closeBox(backdrop); });
   ok->setPosition(Vec2(kPanelWidth / 2, 55));
+  ok->setSelectorName(MessageBox::kOkSelector);
   Menu* menu = Menu::create();
   menu->setTouchPriority(MessageBox::kTouchPriority);
   menu->addChild(ok);
   panel->addChild(menu);
 
   openBoxes().push_back(backdrop);
-  attach(backdrop, scene);
+  openRecords().push_back({title, message});
+  // Before the first scene runs (an award announced as the first scene is built), the box
+  // waits for it.
+  if (scene) attach(backdrop, scene);
   keepFollowing();
 }
 
@@ -148,11 +162,10 @@ MessageBox::MessageBox(const std::string& message, const std::string& title) {
 
 void MessageBox::show(const std::string& message, const std::string& title) {
   records().push_back({title, message});
-  Backend* backend = currentBackend();
-  if (!backend || backend->isHeadless()) return;
-  Scene* scene = Director::getInstance()->getRunningScene();
-  if (!scene) return;
-  buildOverlay(scene, message, title);
+  // Headless too: the box is not drawn there, but it takes touches until its OK is pressed,
+  // so a script meets it as a player does.
+  if (!currentBackend()) return;
+  buildOverlay(Director::getInstance()->getRunningScene(), message, title);
 }
 
 const std::vector<MessageBox::Record>& MessageBox::shown() {
@@ -161,10 +174,21 @@ const std::vector<MessageBox::Record>& MessageBox::shown() {
 
 void MessageBox::clearShown() {
   records().clear();
+  while (!openBoxes().empty()) closeBox(openBoxes().back().get());
+}
+
+const std::vector<MessageBox::Record>& MessageBox::open() {
+  return openRecords();
 }
 
 int MessageBox::openCount() {
   return static_cast<int>(openBoxes().size());
+}
+
+void MessageBox::closeAll() {
+  // A copy: closing edits the list.
+  const std::vector<RefPtr<Backdrop>> boxes = openBoxes();
+  for (const RefPtr<Backdrop>& box : boxes) closeBox(box.get());
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@ namespace engine {
 //   engine::MessageBox(message, title);
 // The box dims the scene, swallows every touch below it (priority kTouchPriority + 1) and its
 // OK button (at kTouchPriority) closes it. An open box stays up across scene changes (it moves
-// to the scene that replaces the one it was shown on). Headless (null backend) nothing is drawn.
-// Every box, drawn or not, is recorded for tests and the headless driver.
+// to the scene that replaces the one it was shown on). Headless (null backend) the box is built
+// and takes touches but nothing is drawn; without any backend it is only recorded. Every box is
+// recorded for tests and the headless driver.
 class MessageBox {
  public:
   struct Record {
@@ -21,15 +22,21 @@ class MessageBox {
   };
   static constexpr int kTouchPriority = -1000;
   static constexpr int kZOrder = 10000;
+  // The selector name of every box's OK button.
+  static constexpr const char* kOkSelector = "messageOk";
 
   MessageBox(const std::string& message, const std::string& title);
   static void show(const std::string& message, const std::string& title);
 
   // Oldest first.
   static const std::vector<Record>& shown();
+  // Forgets every box shown so far and closes those still open (tests).
   static void clearShown();
-  // Boxes now on screen (drawn mode only).
+  // Boxes now on screen, oldest first; the last one is on top.
+  static const std::vector<Record>& open();
   static int openCount();
+  // Closes every open box as its OK button would (tests, a fresh start).
+  static void closeAll();
 };
 
 }  // namespace engine

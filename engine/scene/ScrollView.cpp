@@ -147,6 +147,23 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
   if (animDuration_ == 0) update(0);
 }
 
+void ScrollView::fling(const Vec2& velocity) {
+  if (dragging_) return;
+  if (animating_) {
+    // An animated offset is cut short where it stands; the flick carries on from there.
+    animating_ = false;
+    velocity_ = Vec2::zero();
+  }
+  if (!gliding_) velocity_ = Vec2::zero();
+  velocity_ = velocity_ + axisMask(velocity);
+  gliding_ = true;
+}
+
+float ScrollView::flingSpeedFor(float distance) {
+  // The speed decays as v0 * k^t, so the glide covers v0 / ln(1/k) points in all.
+  return distance * std::log(1 / kDecelerationPerSecond);
+}
+
 void ScrollView::onEnter() {
   Layer::onEnter();
   scheduleUpdate();

@@ -53,6 +53,12 @@ class ScrollView : public Layer {
   Vec2 getContentOffset() const;
   Vec2 minContainerOffset() const;
   Vec2 maxContainerOffset() const;
+  // Starts the release glide at this velocity (points per second), or adds it to a glide under
+  // way, as a flick of the finger would: the mouse wheel scrolls this way. Nothing while a
+  // finger drags.
+  void fling(const Vec2& velocity);
+  // The speed whose glide comes to rest after about `distance` points.
+  static float flingSpeedFor(float distance);
   bool isDragging() const { return dragging_; }
   bool isTouchMoved() const { return touchMoved_; }
   // True while a glide, bounce or animated offset is running.

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <map>
 #include <tuple>
+#include <utility>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -25,7 +28,63 @@ bool find(const std::string& classPath, const std::string& methodName, const std
   return true;
 }
 
+using NativeKey = std::pair<std::string, std::string>;
+
+std::map<NativeKey, HostBridge::NativeMethod>& natives() {
+  static std::map<NativeKey, HostBridge::NativeMethod> methods;
+  return methods;
+}
+
+struct PendingCall {
+  std::string classPath;
+  std::string methodName;
+  std::vector<std::string> args;
+};
+
+std::vector<PendingCall>& pendingCalls() {
+  static std::vector<PendingCall> calls;
+  return calls;
+}
+
 }  // namespace
+
+void HostBridge::registerNativeMethod(const std::string& classPath, const std::string& methodName,
+                                      NativeMethod method) {
+  natives()[NativeKey(classPath, methodName)] = std::move(method);
+}
+
+void HostBridge::unregisterNativeMethods() {
+  natives().clear();
+}
+
+void HostBridge::postNativeCall(const std::string& classPath, const std::string& methodName,
+                                const std::vector<std::string>& args) {
+  pendingCalls().push_back(PendingCall{classPath, methodName, args});
+}
+
+bool HostBridge::hasPendingNativeCalls() {
+  return !pendingCalls().empty();
+}
+
+int HostBridge::deliverNativeCalls() {
+  // Taken out first: what the calls post now belongs to the next frame.
+  std::vector<PendingCall> calls;
+  calls.swap(pendingCalls());
+  for (const PendingCall& call : calls) {
+    auto it = natives().find(NativeKey(call.classPath, call.methodName));
+    if (it == natives().end() || !it->second) {
+      logError("host bridge: no native entry point " + call.classPath + "." + call.methodName);
+      continue;
+    }
+    NativeMethod method = it->second;  // a copy: the call may change the registry
+    method(call.args);
+  }
+  return static_cast<int>(calls.size());
+}
+
+void HostBridge::dropPendingNativeCalls() {
+  pendingCalls().clear();
+}
 
 void HostBridge::registerStaticMethod(const std::string& classPath, const std::string& methodName,
                                       const std::string& signature, Method method) {

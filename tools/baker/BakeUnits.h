@@ -13,6 +13,9 @@ std::vector<BakeUnit> fieldBakeUnits();
 std::vector<BakeUnit> uiBakeUnits();
 // The synthesised sound effects and music (tools/baker/sound/).
 std::vector<BakeUnit> soundBakeUnits();
+// The desktop menu's icon at every size the install puts into the icon theme (tools/baker/ui/).
+inline constexpr int kDesktopIconSizes[] = {48, 64, 128, 256};
+std::vector<BakeUnit> desktopBakeUnits();
 
 // Every unit, in bake order.
 std::vector<BakeUnit> allBakeUnits();

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/backend/Image.h"
@@ -16,6 +17,21 @@ TextureHandle nextTextureHandle = 1;
 namespace {
 
 constexpr const char* kWindowTitle = "Starveil";
+
+KeyCode scrollingKey(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_PAGEUP:
+      return KeyCode::PageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDL_SCANCODE_HOME:
+      return KeyCode::Home;
+    case SDL_SCANCODE_END:
+      return KeyCode::End;
+    default:
+      return KeyCode::None;
+  }
+}
 
 std::string envOr(const char* name, const char* fallback) {
   const char* v = SDL_getenv(name);
@@ -45,6 +61,14 @@ void defaultWindowSize(int& w, int& h) {
     w = width;
     h = height;
   }
+}
+
+// Full screen at the desktop's size and back; the window keeps its old size for the return.
+void toggleFullscreen(SDL_Window* window) {
+  if (!window) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    logError(std::string("full screen could not be toggled: ") + SDL_GetError());
 }
 
 SDL_BlendMode sdlBlend(BlendMode mode) {
@@ -191,11 +215,30 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
       out.windowPoint = windowToFramePixels(event.button.x, event.button.y);
       return true;
     case SDL_KEYDOWN: {
-      if (event.key.repeat) return false;
       const SDL_Scancode code = event.key.keysym.scancode;
+      if (code == SDL_SCANCODE_F11) {
+        toggleFullscreen(window_);
+        return false;
+      }
+      // Held scrolling keys repeat, as in any desktop list; a held back key does not.
+      const KeyCode key = scrollingKey(code);
+      if (key != KeyCode::None) {
+        out.type = BackendEvent::Type::Key;
+        out.key = key;
+        return true;
+      }
+      if (event.key.repeat) return false;
       if (code != SDL_SCANCODE_ESCAPE && code != SDL_SCANCODE_BACKSPACE && code != SDL_SCANCODE_AC_BACK)
         return false;
       out.type = BackendEvent::Type::BackKey;
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      float y = static_cast<float>(event.wheel.y);
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+      if (y == 0) return false;
+      out.type = BackendEvent::Type::Wheel;
+      out.wheelY = y;
       return true;
     }
     case SDL_APP_WILLENTERBACKGROUND:
@@ -226,7 +269,6 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
           out.type = BackendEvent::Type::Foreground;
           return true;
         case SDL_WINDOWEVENT_EXPOSED:
-          // The window system lost what was shown: the next frame draws all of it again.
           out.type = BackendEvent::Type::Expose;
           return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -270,10 +312,8 @@ TextureHandle SdlBackend::createTexture(const Image& image, PixelFormat format) 
   if (image.empty() || !renderer_) return 0;
   const int w = image.width(), h = image.height();
   // The software renderer converts a texture of another layout than its target on every draw,
-  // the whole texture each time: there textures are kept in the target's own layout (the same
-  // colours, the 16-bit ones already quantised).
-  const bool software = rendererName() == "software";
-  const Uint32 rgba = software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+  // the whole texture each time: there 32-bit textures are kept in the target's own layout.
+  const Uint32 rgba = rendererName() == "software" ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
   SDL_Texture* texture = nullptr;
   if (format == PixelFormat::RGB565) {
     // Real 16-bit pixels: the picture is quantised exactly as a 565 texture would store it.
@@ -292,7 +332,15 @@ TextureHandle SdlBackend::createTexture(const Image& image, PixelFormat format) 
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const TextureHandle handle = nextTextureHandle++;
-  textures_[handle] = {texture, SDL_BLENDMODE_BLEND};
+  TextureEntry entry;
+  entry.texture = texture;
+  entry.blend = SDL_BLENDMODE_BLEND;
+  entry.width = w;
+  entry.height = h;
+  Uint32 pixelFormat = 0;
+  SDL_QueryTexture(texture, &pixelFormat, nullptr, nullptr, nullptr);
+  entry.opaque = pixelFormat == SDL_PIXELFORMAT_RGB565;
+  textures_[handle] = entry;
   return handle;
 }
 
@@ -312,10 +360,23 @@ void SdlBackend::setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) {
   viewOrigin_ = viewOrigin;
 }
 
+void SdlBackend::setDrawArea(int x, int y, int width, int height) {
+  // Applied as the clip of every frame; the bars around it are cleared by a whole frame.
+  const SDL_Rect area = width > 0 && height > 0 ? SDL_Rect{x, y, width, height} : SDL_Rect{0, 0, 0, 0};
+  if (area.x != drawArea_.x || area.y != drawArea_.y || area.w != drawArea_.w || area.h != drawArea_.h)
+    redrawAll_ = true;
+  drawArea_ = area;
+  if (renderer_) SDL_RenderSetClipRect(renderer_, drawArea_.w > 0 ? &drawArea_ : nullptr);
+}
+
 bool SdlBackend::keepsLastFrame() const {
   // An offscreen surface and a software window surface hold their pixels between frames; a GPU
   // back buffer is undefined after a present, so there every frame is drawn whole.
   return surface_ || rendererName() == "software";
+}
+
+bool SdlBackend::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlBackend::beginFrame(Color4B clear) {
@@ -412,21 +473,31 @@ void SdlBackend::endFrame() {
       regions.size() == 1 && regions[0].x == 0 && regions[0].y == 0 && regions[0].w == w && regions[0].h == h;
   frameCalls_ = 0;
   redrawnPixels_ = 0;
+  const SDL_Rect* area = drawArea_.w > 0 ? &drawArea_ : nullptr;
   if (whole) {
+    // The clear reaches the bars around the scene's area too; the scene stays inside the area.
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (prefixCache_) {
+      SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+      SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, area);
     startRegion(nullptr);
     replayCalls(prefixCalls_, damage_.calls().size(), nullptr);
     redrawnPixels_ = static_cast<long>(w) * h;
   } else {
     // Every call over a changed rectangle is drawn again in order, clipped to it, so its pixels
     // come out as a whole frame would draw them; the rest of the last frame stands.
-    for (const SDL_Rect& region : regions) {
+    for (SDL_Rect region : regions) {
+      SDL_Rect inside;
+      if (area && !SDL_IntersectRect(&region, area, &inside)) continue;
+      if (area) region = inside;
       SDL_RenderSetClipRect(renderer_, &region);
       startRegion(&region);
       replayCalls(prefixCalls_, damage_.calls().size(), &region);
       redrawnPixels_ += static_cast<long>(region.w) * region.h;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, area);
   }
   lastFrameCalls_ = frameCalls_;
   redrawAll_ = false;
@@ -445,23 +516,113 @@ void SdlBackend::replayCalls(std::size_t from, std::size_t to, const SDL_Rect* r
   for (std::size_t i = from; i < to && i < calls.size(); ++i) {
     const FrameDamage::Call& call = calls[i];
     if (region && !SDL_HasIntersection(&call.bounds, region)) continue;
+    const SDL_Vertex* vertices = damage_.vertices(call);
+    const int* indices = damage_.indices(call);
     SDL_Texture* sdlTexture = nullptr;
     if (call.texture) {
       auto it = textures_.find(call.texture);
       if (it == textures_.end()) continue;
-      sdlTexture = it->second.texture;
-      if (it->second.blend != call.blend) {
+      TextureEntry& entry = it->second;
+      sdlTexture = entry.texture;
+      if (call.vertexCount == 4 && call.indexCount == 6 &&
+          copyRectangle(entry, vertices, indices, call.blend)) {
+        ++frameCalls_;
+        continue;
+      }
+      if (entry.modulation.r != 255 || entry.modulation.g != 255 || entry.modulation.b != 255 ||
+          entry.modulation.a != 255) {
+        // Triangles carry their colour in the vertices; a copy's modulation must not tint them.
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+        entry.modulation = SDL_Color{255, 255, 255, 255};
+      }
+      if (entry.blend != call.blend) {
         SDL_SetTextureBlendMode(sdlTexture, call.blend);
-        it->second.blend = call.blend;
+        entry.blend = call.blend;
       }
     } else if (drawBlend_ != call.blend) {
       SDL_SetRenderDrawBlendMode(renderer_, call.blend);
       drawBlend_ = call.blend;
     }
-    if (SDL_RenderGeometry(renderer_, sdlTexture, damage_.vertices(call), call.vertexCount,
-                           damage_.indices(call), call.indexCount) == 0)
+    if (SDL_RenderGeometry(renderer_, sdlTexture, vertices, call.vertexCount, indices, call.indexCount) == 0)
       ++frameCalls_;
   }
+}
+
+bool SdlBackend::copyRectangle(TextureEntry& entry, const SDL_Vertex* v, const int* indices,
+                               SDL_BlendMode mode) {
+  // Every vertex one corner of the same rectangle (in window pixels, y down), with one colour
+  // and the texture mapped along the axes; the two triangles must share a diagonal, so together
+  // they fill it.
+  const SDL_Color& c = v[0].color;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a)
+      return false;
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  if (x1 - x0 <= 0 || y1 - y0 <= 0) return false;
+  float uAtX0 = -1, uAtX1 = -1, vAtY0 = -1, vAtY1 = -1;
+  int corners = 0;
+  for (int i = 0; i < 4; ++i) {
+    const bool left = v[i].position.x == x0, right = v[i].position.x == x1;
+    const bool upper = v[i].position.y == y0, lower = v[i].position.y == y1;
+    if (left == right || upper == lower) return false;
+    float& u = left ? uAtX0 : uAtX1;
+    float& t = upper ? vAtY0 : vAtY1;
+    if ((u >= 0 && u != v[i].tex_coord.x) || (t >= 0 && t != v[i].tex_coord.y)) return false;
+    u = v[i].tex_coord.x;
+    t = v[i].tex_coord.y;
+    corners |= 1 << ((left ? 0 : 1) + (upper ? 0 : 2));
+  }
+  if (corners != 0xF) return false;
+  for (int i = 0; i < 6; ++i)
+    if (indices[i] < 0 || indices[i] > 3) return false;
+  int sharedA = -1, sharedB = -1, shared = 0;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 3; b < 6; ++b)
+      if (indices[a] == indices[b]) {
+        ++shared;
+        (sharedA < 0 ? sharedA : sharedB) = indices[a];
+      }
+  if (shared != 2 || sharedA < 0 || sharedB < 0 || v[sharedA].position.x == v[sharedB].position.x ||
+      v[sharedA].position.y == v[sharedB].position.y)
+    return false;
+
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  const float su0 = std::min(uAtX0, uAtX1), su1 = std::max(uAtX0, uAtX1);
+  const float sv0 = std::min(vAtY0, vAtY1), sv1 = std::max(vAtY0, vAtY1);
+  SDL_Rect src{static_cast<int>(std::lround(su0 * w)), static_cast<int>(std::lround(sv0 * h)),
+               static_cast<int>(std::lround((su1 - su0) * w)),
+               static_cast<int>(std::lround((sv1 - sv0) * h))};
+  // Only whole texels copy exactly as the triangles would sample them.
+  if (std::fabs(src.x - su0 * w) > 0.01f || std::fabs(src.y - sv0 * h) > 0.01f ||
+      std::fabs(src.w - (su1 - su0) * w) > 0.01f || std::fabs(src.h - (sv1 - sv0) * h) > 0.01f ||
+      src.w <= 0 || src.h <= 0)
+    return false;
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  // Texture v runs down the picture as window y does: a larger v at the upper edge is a flip.
+  int flip = SDL_FLIP_NONE;
+  if (uAtX0 > uAtX1) flip |= SDL_FLIP_HORIZONTAL;
+  if (vAtY0 > vAtY1) flip |= SDL_FLIP_VERTICAL;
+
+  // An opaque picture drawn at full alpha needs no blending.
+  const SDL_BlendMode effective =
+      entry.opaque && c.a == 255 && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode;
+  if (entry.blend != effective) {
+    SDL_SetTextureBlendMode(entry.texture, effective);
+    entry.blend = effective;
+  }
+  if (entry.modulation.r != c.r || entry.modulation.g != c.g || entry.modulation.b != c.b) {
+    SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+  }
+  if (entry.modulation.a != c.a) SDL_SetTextureAlphaMod(entry.texture, c.a);
+  entry.modulation = c;
+  return SDL_RenderCopyExF(renderer_, entry.texture, &src, &dst, 0, nullptr,
+                           static_cast<SDL_RendererFlip>(flip)) == 0;
 }
 
 bool SdlBackend::readPixels(Image& out) {

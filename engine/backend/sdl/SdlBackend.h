@@ -43,6 +43,7 @@ class SdlBackend : public Backend {
   void destroyTexture(TextureHandle handle) override;
 
   void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) override;
+  void setDrawArea(int x, int y, int width, int height) override;
   void beginFrame(Color4B clear) override;
   void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount, BlendMode blend) override;
@@ -60,17 +61,21 @@ class SdlBackend : public Backend {
   // Pixels drawn again by the last shown frame (all of them unless only parts changed).
   long lastRedrawnPixels() const { return redrawnPixels_; }
   // Translates one SDL event; false when it means nothing to the engine (tests feed events here).
+  // F11 is the window's own: it toggles full screen (the resize that follows reaches the engine).
   bool translateEvent(const SDL_Event& event, BackendEvent& out);
+  bool isFullscreen() const;
 
  private:
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
     int blend = -1;  // the SDL blend mode last set on it
+    int width = 0, height = 0;
+    bool opaque = false;                       // no alpha channel (RGB565)
+    SDL_Color modulation{255, 255, 255, 255};  // colour and alpha mod last set on it
   };
-
-  SdlBackend() = default;
-  bool open(const SdlBackendOptions& options);
-  Vec2 windowToFramePixels(int x, int y) const;
+  // One axis-aligned textured rectangle of uniform colour (every sprite that is not turned)
+  // drawn as a copy, which the software renderer does several times faster than triangles.
+  bool copyRectangle(TextureEntry& entry, const SDL_Vertex* vertices, const int* indices, SDL_BlendMode mode);
   bool keepsLastFrame() const;
   // Issues the frame's queued calls [from, to), only those over `region` when one is given.
   void replayCalls(std::size_t from, std::size_t to, const SDL_Rect* region);
@@ -81,6 +86,10 @@ class SdlBackend : public Backend {
   void dropPrefixCache();
   // Puts the pixels under the frame's first moving call into the region (null: everywhere).
   void startRegion(const SDL_Rect* region);
+
+  SdlBackend() = default;
+  bool open(const SdlBackendOptions& options);
+  Vec2 windowToFramePixels(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target
@@ -100,6 +109,7 @@ class SdlBackend : public Backend {
   FrameDamage damage_;
   Color4B clear_{0, 0, 0, 255};
   Size drawnSize_;
+  SDL_Rect drawArea_{0, 0, 0, 0};  // empty: the whole window
   bool redrawAll_ = true;
   unsigned long presentedFrames_ = 0;
   long redrawnPixels_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine::test {
 namespace {
@@ -80,6 +83,69 @@ TEST_F(CoreDirectorTest, ReplaceSceneSwapsAtTheNextFrame) {
   EXPECT_EQ(mover->getPositionX(), 0);
   first->release();
   EXPECT_EQ(second->getContentSize(), director().getWinSize());
+}
+
+// A resized window keeps the whole area the scenes were laid out for, scaled to fit and
+// centred between bars: never cut off, whatever the new shape.
+TEST_F(CoreDirectorTest, AResizeLetterboxesTheSceneArea) {
+  struct Case {
+    Size frame;
+    float scale;
+    Vec2 bars;  // pixels, from the bottom-left
+  } cases[] = {
+      {{1270, 990}, 990.f / 960, {(1270 - 640 * 990.f / 960) / 2, 0}},
+      {{1200, 600}, 600.f / 960, {(1200 - 640 * 600.f / 960) / 2, 0}},
+      {{640, 1200}, 1, {0, 120}},
+      {{320, 480}, 0.5f, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+    CoreFakeBackend* backend = installBackend(Size(640, 960));
+    director().setDesignResolutionSize(640, 960, ResolutionPolicy::FixedWidth);
+    backend->setFrame(c.frame);
+    backend->push(BackendEvent::Type::Resize);
+    director().pollEvents();
+    EXPECT_EQ(director().getVisibleSize(), Size(640, 960)) << "the scenes' area is kept";
+    EXPECT_FLOAT_EQ(director().getScaleX(), c.scale);
+    EXPECT_NEAR(director().getLetterbox().x, c.bars.x, 0.01);
+    EXPECT_NEAR(director().getLetterbox().y, c.bars.y, 0.01);
+    // The area's corners are where the bars end; the window's centre is the design's centre.
+    const Vec2 centre = director().convertToGL(Vec2(c.frame.width / 2, c.frame.height / 2));
+    EXPECT_NEAR(centre.x, 320, 0.01);
+    EXPECT_NEAR(centre.y, 480, 0.01);
+    const Vec2 top = director().convertToGL(Vec2(c.bars.x, c.bars.y));
+    EXPECT_NEAR(top.x, 0, 0.01);
+    EXPECT_NEAR(top.y, 960, 0.01);
+    // The backend draws the design origin at the bars' corner, and only inside the area.
+    EXPECT_NEAR((0 - backend->viewOrigin.x) * backend->viewScale, c.bars.x, 0.01);
+    EXPECT_NEAR((0 - backend->viewOrigin.y) * backend->viewScale, c.bars.y, 0.01);
+    if (c.bars.x > 0 || c.bars.y > 0) {
+      EXPECT_EQ(backend->drawArea.x, static_cast<int>(std::lround(c.bars.x)));
+      EXPECT_EQ(backend->drawArea.w, static_cast<int>(std::lround(c.frame.width - 2 * c.bars.x)));
+      EXPECT_EQ(backend->drawArea.h, static_cast<int>(std::lround(c.frame.height - 2 * c.bars.y)));
+    } else {
+      EXPECT_EQ(backend->drawArea.w, 0) << "no bars: the whole window";
+    }
+  }
+}
+
+TEST_F(CoreDirectorTest, AnExposedOrResizedWindowIsRepaintedWhileStopped) {
+  CoreFakeBackend* backend = installBackend(Size(640, 960));
+  runScene();
+  director().drawScene();
+  director().stopAnimation();
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 1) << "stopped: nothing is drawn";
+  backend->push(BackendEvent::Type::Expose);
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 2);
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 2) << "one repaint per exposure";
+  backend->setFrame(Size(900, 700));
+  backend->push(BackendEvent::Type::Resize);
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 3);
+  EXPECT_EQ(director().getTotalFrames(), 1u) << "a repaint lets no time pass";
 }
 
 // Frames are drawn only when something on screen changed: paused, nothing moves and nothing is
@@ -169,6 +235,24 @@ TEST_F(CoreDirectorTest, FramesWorkWithoutABackend) {
   EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
 }
 
+TEST_F(CoreDirectorTest, AFixedTickStepsTheWallClockByExactlyEachFrame) {
+  runScene();
+  director().setFixedDeltaTime(1.0f / 60);
+  ASSERT_TRUE(WallClock::isStepped());
+  const int64_t start = WallClock::nowMicros();
+  for (int i = 0; i < 36; ++i) director().drawScene();
+  EXPECT_EQ(WallClock::nowMicros() - start, 600000);  // 36 ticks: exactly 600 ms
+  director().pause();                                 // wall time passes while the game is paused
+  for (int i = 0; i < 24; ++i) director().drawScene();
+  director().resume();
+  EXPECT_EQ(WallClock::nowMillis() - start / 1000, 1000);
+  director().setFixedDeltaTime(0);
+  EXPECT_FALSE(WallClock::isStepped());
+  // Real time moves on its own and never backwards.
+  const int64_t real = WallClock::nowMicros();
+  EXPECT_GE(WallClock::nowMicros(), real);
+}
+
 // A layer that logs touches (design points) and the back key.
 class InputLayer : public Layer {
  public:
@@ -187,6 +271,10 @@ class InputLayer : public Layer {
   void onTouchEnded(Touch* t) override { log_->push_back("ended " + point(t->getLocation())); }
   void onTouchCancelled(Touch*) override { log_->push_back("cancelled"); }
   void keyBackClicked() override { log_->push_back("back"); }
+  void keyPressed(KeyCode key) override { log_->push_back("key " + std::to_string(static_cast<int>(key))); }
+  void mouseWheelScrolled(float notches) override {
+    log_->push_back("wheel " + std::to_string(static_cast<int>(notches)));
+  }
 
  private:
   static std::string point(const Vec2& p) {
@@ -210,12 +298,21 @@ TEST_F(CoreDirectorTest, BackendEventsReachTouchKeypadAndLifecycle) {
   backend->push(BackendEvent::Type::TouchMove, Vec2(20, 460));
   backend->push(BackendEvent::Type::TouchUp, Vec2(30, 0));
   backend->push(BackendEvent::Type::BackKey);
+  BackendEvent key;
+  key.type = BackendEvent::Type::Key;
+  key.key = KeyCode::End;
+  backend->events.push_back(key);
+  BackendEvent wheel;
+  wheel.type = BackendEvent::Type::Wheel;
+  wheel.wheelY = -2;
+  backend->events.push_back(wheel);
   backend->push(BackendEvent::Type::Background);
   backend->push(BackendEvent::Type::Foreground);
   backend->push(BackendEvent::Type::Quit);
   director().drawScene();
-  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back", "background",
-                                           "foreground"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"began 20,20", "moved 40,40", "ended 60,960", "back",
+                                           "key " + std::to_string(static_cast<int>(KeyCode::End)),
+                                           "wheel -2", "background", "foreground"}));
   EXPECT_TRUE(director().shouldQuit());
 }
 
@@ -284,6 +381,53 @@ TEST_F(CoreDirectorTest, KeypadChangesDuringDispatchAreSafe) {
   keypad.removeDelegate(&first);
   keypad.dispatchBackClicked();
   EXPECT_EQ(log, (std::vector<std::string>{"first", "later"}));
+  keypad.removeAllDelegates();
+}
+
+// The host's answers: never inside the call that caused them, always at the start of a later
+// frame, and what a delivered call posts waits for the frame after.
+TEST_F(CoreDirectorTest, HostCallsArriveAtTheStartOfALaterFrame) {
+  std::vector<std::string> log;
+  HostBridge::registerNativeMethod("host/Test", "answer", [&](const std::vector<std::string>& args) {
+    log.push_back("answer " + args.at(0));
+    if (args.at(0) == "1") HostBridge::postNativeCall("host/Test", "answer", {"2"});
+  });
+  HostBridge::registerStaticMethod("host/Test", "ask", "()V", [&](const std::vector<std::string>&) {
+    HostBridge::postNativeCall("host/Test", "answer", {"1"});
+    HostBridge::postNativeCall("host/Test", "missing");
+    return std::string();
+  });
+  ASSERT_TRUE(HostBridge::callStaticVoidMethod("host/Test", "ask", "()V"));
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(HostBridge::hasPendingNativeCalls());
+  director().drawScene();
+  EXPECT_EQ(log, (std::vector<std::string>{"answer 1"}));
+  director().tick(1.0f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"answer 1", "answer 2"}));
+  EXPECT_FALSE(HostBridge::hasPendingNativeCalls());
+  HostBridge::postNativeCall("host/Test", "answer", {"3"});
+  director().reset();  // a reset drops what was not delivered
+  director().tick(1.0f / 60);
+  EXPECT_EQ(log.size(), 2u);
+  HostBridge::unregisterAll();
+  HostBridge::unregisterNativeMethods();
+}
+
+TEST_F(CoreDirectorTest, AKeypadCaptureHearsTheBackKeyAlone) {
+  struct Key : KeypadDelegate {
+    void keyBackClicked() override { ++presses; }
+    int presses = 0;
+  };
+  KeypadDispatcher& keypad = *director().getKeypadDispatcher();
+  Key scene, overlay;
+  keypad.addDelegate(&scene);
+  keypad.setCapture(&overlay);
+  keypad.dispatchBackClicked();
+  EXPECT_EQ(scene.presses, 0);
+  EXPECT_EQ(overlay.presses, 1);
+  keypad.setCapture(nullptr);
+  keypad.dispatchBackClicked();
+  EXPECT_EQ(scene.presses, 1);
   keypad.removeAllDelegates();
 }
 

@@ -42,15 +42,20 @@ class WidgetMessageBoxTest : public ::testing::Test {
   CountingTouchLayer* below_ = nullptr;
 };
 
-TEST_F(WidgetMessageBoxTest, HeadlessBoxesAreRecordedNotDrawn) {
+TEST_F(WidgetMessageBoxTest, HeadlessBoxesAreOpenAndTakeTouchesUntilClosed) {
   setBackend(std::make_unique<NullBackend>());
   MessageBox("Daily awards 5 dragon eggs!", "Congratulations!");
   MessageBox::show("second", "Title");
   ASSERT_EQ(MessageBox::shown().size(), 2u);
   EXPECT_EQ(MessageBox::shown()[0], (MessageBox::Record{"Congratulations!", "Daily awards 5 dragon eggs!"}));
   EXPECT_EQ(MessageBox::shown()[1].title, "Title");
-  EXPECT_EQ(scene_->getChildrenCount(), 1u);
+  ASSERT_EQ(MessageBox::open().size(), 2u);
+  EXPECT_EQ(MessageBox::open().back().message, "second");  // the top one
+  tap(Vec2(320, 480));
+  EXPECT_EQ(below_->began, 0);
+  MessageBox::clearShown();
   EXPECT_EQ(MessageBox::openCount(), 0);
+  EXPECT_TRUE(MessageBox::open().empty());
   tap(Vec2(320, 480));
   EXPECT_EQ(below_->began, 1);
 }
@@ -92,6 +97,21 @@ TEST_F(WidgetMessageBoxTest, ABoxShownDuringASceneChangeMovesToTheNewScene) {
   tap(centre + Vec2(0, -160 + 55));
   EXPECT_EQ(MessageBox::openCount(), 0);
   EXPECT_EQ(next->getChildrenCount(), 0u);
+}
+
+TEST_F(WidgetMessageBoxTest, ABoxShownBeforeAnySceneRunsWaitsForTheFirstScene) {
+  setBackend(std::make_unique<WindowedNullBackend>());
+  Director::getInstance()->reset();
+  // The first scene's own loaded hook announces an award before the scene runs.
+  MessageBox("Daily awards 5 dragon eggs!", "Congratulations!");
+  EXPECT_EQ(MessageBox::openCount(), 1);
+  Scene* first = Scene::create();
+  Director::getInstance()->runWithScene(first);
+  Director::getInstance()->tick(1.0f / 60);
+  EXPECT_EQ(first->getChildrenCount(), 1u);
+  MessageBox::closeAll();
+  EXPECT_EQ(MessageBox::openCount(), 0);
+  EXPECT_EQ(first->getChildrenCount(), 0u);
 }
 
 }  // namespace

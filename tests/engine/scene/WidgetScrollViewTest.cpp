@@ -158,3 +158,24 @@ TEST_F(WidgetScrollViewTest, ContentWhollyOutsideTheViewIsNotDrawn) {
 }
 
 }  // namespace
+
+// The wheel flicks the content: it glides about the asked distance and stops inside the bounds.
+TEST_F(WidgetScrollViewTest, AFlingGlidesAboutItsDistanceAndStaysInBounds) {
+  // Content offsets run from -300 to 0.
+  view_->fling(Vec2(0, -ScrollView::flingSpeedFor(120)));
+  EXPECT_TRUE(view_->isScrolling());
+  settle();
+  EXPECT_FALSE(view_->isScrolling());
+  EXPECT_NEAR(offsetY(), -120, 5);
+  view_->fling(Vec2(0, ScrollView::flingSpeedFor(60)));
+  settle();
+  EXPECT_NEAR(offsetY(), -60, 5);
+  // Past an edge the glide springs back onto it; two flicks in a row add up.
+  view_->fling(Vec2(0, ScrollView::flingSpeedFor(200)));
+  settle(6);
+  EXPECT_FLOAT_EQ(offsetY(), 0);
+  view_->fling(Vec2(0, -ScrollView::flingSpeedFor(250)));
+  view_->fling(Vec2(0, -ScrollView::flingSpeedFor(250)));
+  settle(6);
+  EXPECT_FLOAT_EQ(offsetY(), -300);
+}

@@ -120,6 +120,107 @@ TEST_F(UserDefaultTest, WriteSurvivesTheProcessBeingKilledRightAfter) {
   EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("Egg_Count1"), 25);
 }
 
+// Makes every write of `key` fail inside SQLite, as a full disk or an I/O error would.
+void failWritesOf(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  for (const char* when : {"INSERT", "UPDATE"}) {
+    const std::string sql = std::string("CREATE TRIGGER fail_") + when + " BEFORE " + when +
+                            " ON data WHEN NEW.key = '" + key +
+                            "' BEGIN SELECT RAISE(ABORT, 'injected'); END";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  sqlite3_close(db);
+}
+
+TEST_F(UserDefaultTest, TransactionCommitsAllOrNothing) {
+  UserDefault* store = UserDefault::getInstance();
+  store->setIntegerForKey("eggs", 25);
+  store->setIntegerForKey("prop", 0);
+  struct Case {
+    const char* what;
+    bool writesAnswer;
+    bool failSecondWrite;
+    bool committed;
+  };
+  const Case cases[] = {
+      {"both written", true, false, true},
+      {"writes answer false", false, false, false},
+      {"second write fails, answer ignored", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.failSecondWrite) failWritesOf(storePath(), "prop");
+    const int eggs = store->getIntegerForKey("eggs"), prop = store->getIntegerForKey("prop");
+    LogCapture log;
+    const bool result = store->runTransaction([&] {
+      store->setIntegerForKey("eggs", eggs - 20);
+      // Inside, reads already see the pending write.
+      EXPECT_EQ(store->getIntegerForKey("eggs"), eggs - 20);
+      store->setIntegerForKey("prop", prop + 1);
+      return c.writesAnswer;
+    });
+    EXPECT_EQ(result, c.committed);
+    EXPECT_FALSE(store->inTransaction());
+    EXPECT_EQ(store->getIntegerForKey("eggs"), c.committed ? eggs - 20 : eggs);
+    EXPECT_EQ(store->getIntegerForKey("prop"), c.committed ? prop + 1 : prop);
+  }
+  // And on disk, after reopening.
+  UserDefault::destroyInstance();
+  EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("eggs"), 5);
+  EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("prop"), 1);
+}
+
+TEST_F(UserDefaultTest, NestedTransactionJoinsTheOuterOne) {
+  UserDefault* store = UserDefault::getInstance();
+  // The inner part commits only with the outer one.
+  EXPECT_TRUE(store->runTransaction([&] {
+    store->setStringForKey("outer", "1");
+    EXPECT_TRUE(store->runTransaction([&] { return store->setStringForKey("inner", "1"); }));
+    EXPECT_TRUE(store->inTransaction());
+    return true;
+  }));
+  EXPECT_EQ(store->getStringForKey("inner"), "1");
+  // A failing inner part takes the outer one down with it, whatever the outer answers.
+  EXPECT_FALSE(store->runTransaction([&] {
+    store->setStringForKey("outer", "2");
+    EXPECT_FALSE(store->runTransaction([&] {
+      store->setStringForKey("inner", "2");
+      return false;
+    }));
+    return true;
+  }));
+  EXPECT_EQ(store->getStringForKey("outer"), "1");
+  EXPECT_EQ(store->getStringForKey("inner"), "1");
+  // The store works normally afterwards.
+  EXPECT_TRUE(store->setStringForKey("after", "x"));
+  UserDefault::destroyInstance();
+  EXPECT_EQ(UserDefault::getInstance()->getStringForKey("after"), "x");
+}
+
+TEST_F(UserDefaultTest, KillBetweenTwoWritesOfATransactionLeavesBoth) {
+  UserDefault::getInstance()->setIntegerForKey("eggs", 25);
+  UserDefault::getInstance()->setIntegerForKey("prop", 0);
+  UserDefault::destroyInstance();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    UserDefault* store = UserDefault::getInstance();
+    store->runTransaction([store] {
+      store->setIntegerForKey("eggs", 5);
+      raise(SIGKILL);  // between the two writes: no commit, no rollback, no close
+      return store->setIntegerForKey("prop", 1);
+    });
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("eggs"), 25);
+  EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("prop"), 0);
+  EXPECT_TRUE(UserDefault::getInstance()->setIntegerForKey("eggs", 24));
+}
+
 TEST_F(UserDefaultTest, DamagedFilesAreMovedAsideAndKept) {
   const std::pair<const char*, std::string> cases[] = {
       {"garbage",

@@ -56,19 +56,30 @@ TEST_F(FieldTest, RemovedBallsLeaveTheSelectionAndTheHint) {
   for (const BallRef& b : field->getHintPair()) EXPECT_NE(b.get(), gone.get());
 }
 
-TEST_F(FieldTest, SceneTouchSwitchReachesEveryLayerBelow) {
+// The switch reaches the field and the game's pieces (by tag, with what lies under them), never a
+// dialog on the same parent: an offer open when the level ends must keep its touch.
+TEST_F(FieldTest, SceneTouchSwitchReachesTheGamePiecesOnly) {
   makeField(level());
+  constexpr int kBarTag = 1006;
   engine::Layer* bar = engine::Layer::create();
-  scene->addChild(bar);
-  bar->setTouchEnabled(true);
-  field->setTouchEnabled(true);
+  engine::Layer* barButton = engine::Layer::create();
+  bar->addChild(barButton);
+  scene->addChild(bar, 101, kBarTag);
+  engine::Layer* dialog = engine::Layer::create();
+  scene->addChild(dialog, 1000);
+  field->setGamePieceTags({kBarTag});
+  for (engine::Layer* layer : {bar, barButton, dialog, static_cast<engine::Layer*>(field.get())})
+    layer->setTouchEnabled(true);
   field->setGameTouchEable(scene.get(), false);
   EXPECT_TRUE(field->isGameTouchDisabled());
   EXPECT_FALSE(bar->isTouchEnabled());
+  EXPECT_FALSE(barButton->isTouchEnabled());
   EXPECT_FALSE(field->isTouchEnabled());
+  EXPECT_TRUE(dialog->isTouchEnabled());
   field->setGameTouchEable(scene.get(), true);
   EXPECT_FALSE(field->isGameTouchDisabled());
   EXPECT_TRUE(field->isTouchEnabled());
+  EXPECT_TRUE(bar->isTouchEnabled());
 }
 
 }  // namespace

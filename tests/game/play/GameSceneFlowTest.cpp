@@ -57,22 +57,18 @@ class GameSceneFlowTest : public GameSceneTest {
 };
 
 // The field's own clock ends the level and the scene tears its game down inside that call;
-// without the result dialogs the player reads the result and plays the next level, or the same
-// one again after a loss.
+// without the result dialogs installed the next level opens, or the same one again after a loss.
 TEST_F(GameSceneFlowTest, TheEndOfALevelLeadsOnWithoutTheDialogs) {
   ASSERT_TRUE(open(1));
   ASSERT_TRUE(playUntilReplaced(8));
   EXPECT_EQ(MyCCUserDefault::getDataForKey(MyCCUserDefault::kGameLevel, 1),
             R"({"levelLock":2,"levelScore":0,"levelStar":0})");
-  ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
-  EXPECT_EQ(engine::MessageBox::shown()[0].title, Texts::kCongratulations.str());
+  EXPECT_TRUE(engine::MessageBox::shown().empty());
   director()->tick(1.0f / 60);
   ASSERT_NE(runningGame(), nullptr);
   EXPECT_EQ(runningGame()->getLevelNum(), 2);
 
   ASSERT_TRUE(playUntilReplaced(8));
-  ASSERT_EQ(engine::MessageBox::shown().size(), 2u);
-  EXPECT_EQ(engine::MessageBox::shown()[1].title, Texts::kYouFailed.str());
   EXPECT_EQ(MyCCUserDefault::getDataForKey(MyCCUserDefault::kGameLevel, 2), "");  // no points, no record
   director()->tick(1.0f / 60);
   ASSERT_NE(runningGame(), nullptr);

@@ -15,14 +15,11 @@
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "game/play/GameSceneTestKit.h"
+#include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
 
 namespace scenetest {
 namespace {
-
-const std::string kGolden = std::string(STARVEIL_TEST_DATA_DIR) + "/golden/gamescene_level1.png";
-constexpr int kTolerance = 8;
-constexpr double kMinMatchingShare = 0.99;
 
 class GameSceneRenderTest : public GameSceneTest {
  protected:
@@ -42,9 +39,7 @@ class GameSceneRenderTest : public GameSceneTest {
   engine::SdlBackend* sdl = nullptr;
 };
 
-int channelDistance(const engine::Color4B& a, const engine::Color4B& b) {
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-}
+using GameTestSupport::channelDistance;
 
 // Level 1 once "Ready!" and "Go!" have passed: the balls have fallen into the jar, the bars
 // frame the field, and the backdrop fills the screen.
@@ -58,39 +53,12 @@ TEST_F(GameSceneRenderTest, LevelOneAfterTheBannerMatchesTheGolden) {
   ASSERT_TRUE(sdl->readPixels(shot));
   ASSERT_EQ(shot.width(), 640);
   ASSERT_EQ(shot.height(), 960);
-  shot.savePng((std::filesystem::current_path() / "gamescene_level1.png").string());
 
   // The backdrop reaches every corner: no pure black from the clear colour is left there.
   for (auto [x, y] : {std::pair{2, 2}, {637, 2}, {2, 957}, {637, 957}, {320, 480}})
     EXPECT_GT(channelDistance(shot.pixelAt(x, y), engine::Color4B(0, 0, 0, 255)), 0) << x << "," << y;
 
-  const char* update = std::getenv("STARVEIL_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(kGolden).parent_path());
-    ASSERT_TRUE(shot.savePng(kGolden));
-    GTEST_SKIP() << "golden written to " << kGolden;
-  }
-  engine::Image golden;
-  ASSERT_TRUE(golden.initWithImageFile(kGolden)) << "no golden; make one with STARVEIL_UPDATE_GOLDEN=1";
-  ASSERT_EQ(golden.width(), shot.width());
-  ASSERT_EQ(golden.height(), shot.height());
-  int outside = 0;
-  engine::Image diff;
-  diff.initWithColor(shot.width(), shot.height(), engine::Color4B(0, 0, 0, 255));
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) {
-      const int d = channelDistance(shot.pixelAt(x, y), golden.pixelAt(x, y));
-      if (d > kTolerance) {
-        ++outside;
-        diff.setPixel(x, y, engine::Color4B(255, 0, 0, 255));
-      }
-    }
-  const double share = 1.0 - static_cast<double>(outside) / (shot.width() * shot.height());
-  if (share < kMinMatchingShare) {
-    const std::string diffPath = (std::filesystem::current_path() / "gamescene_level1.diff.png").string();
-    diff.savePng(diffPath);
-    ADD_FAILURE() << outside << " pixels differ by more than " << kTolerance << "; diff: " << diffPath;
-  }
+  GameTestSupport::expectMatchesGolden(shot, "gamescene_level1");
 }
 
 // Windows of other shapes keep the design size and show more around it: the backdrop still

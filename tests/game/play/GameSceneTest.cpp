@@ -1,6 +1,7 @@
 #include <string>
 
 #include "Classes/field/BallsContainer.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "engine/scene/LabelTTF.h"
@@ -62,7 +63,7 @@ TEST_F(GameSceneTest, NoObserverOutlivesTheScene) {
   ASSERT_TRUE(open(1));
   game->onUseFireDragon();                        // stand-in disarm observer
   game->onUpdateGameState(1, 0, 0, 0, 0, 50, 0);  // continue offer
-  EXPECT_EQ(count("video"), 1);
+  EXPECT_EQ(lastOpened().what, "video");
   EXPECT_EQ(center->observerCount(GameScene::kWatchedNotification), 1u);
   EXPECT_EQ(center->observerCount(GameScene::kNoWatchNotification), 1u);
   EXPECT_GT(center->observerCount(), before);
@@ -109,14 +110,11 @@ TEST_F(GameSceneTest, PropButtonsArmBuyOrOfferAVideo) {
     GameTestSupport::clearStore();
     opened.clear();
     videoAvailable = c.video;
-    videoShowing = false;
     MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, 2, c.owned);
     MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, c.eggs);
     ASSERT_TRUE(open(1));
     game->onUseMagicFinger();
-    // Without a video the offer is still tried first; what opens last is what the player sees.
-    ASSERT_FALSE(opened.empty());
-    const Opened& last = opened.back();
+    const Opened last = lastOpened();
     EXPECT_EQ(last.what, c.opens);
     EXPECT_EQ(last.z, last.what == "video" ? GameScene::kZVideo : GameScene::kZPropDialogs);
     EXPECT_EQ(last.arg, 2);
@@ -190,8 +188,8 @@ struct BackCase {
 
 const BackCase kBackCases[] = {
     {"buy dialog", "buy", "buy", false},
-    {"level detail", "detail", "detail+share", true},
-    {"pass level", "pass", "pass+share", true},
+    {"level detail (and its share panel)", "detail", "detail", true},
+    {"pass level (and its share panel)", "pass", "pass", true},
     {"game over", "gameover", "gameover", true},
     {"out of chains: ignored", "outofchains", "", false},
     {"nothing: the settings panel", "", "", false},
@@ -210,7 +208,6 @@ TEST_F(GameSceneTest, BackKeyClosesTheTopmostScreen) {
     };
     dialog(s.buy, "buy");
     dialog(s.levelDetail, "detail");
-    dialog(s.share, "share");
     dialog(s.passLevel, "pass");
     dialog(s.gameOver, "gameover");
     dialog(s.outOfChains, "outofchains");
@@ -222,8 +219,11 @@ TEST_F(GameSceneTest, BackKeyClosesTheTopmostScreen) {
       settingUp = true;
     };
     ASSERT_TRUE(open(1));
+    const bool sharePanel = c.toMap && up != "gameover";
+    if (sharePanel) WeChatDialog::show(game.get(), 102);
     game->keyBackClicked();
     EXPECT_EQ(closed, c.closes);
+    EXPECT_FALSE(WeChatDialog::sIsShowing);
     EXPECT_EQ(count("map"), c.toMap ? 1 : 0);
     const bool settings = up.empty();
     EXPECT_EQ(count("setting"), settings ? 1 : 0);

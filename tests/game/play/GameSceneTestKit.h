@@ -9,6 +9,7 @@
 
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/platform/AdsVideoDialog.h"
 #include "Classes/play/GameScene.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/LevelResultRecorder.h"
@@ -21,6 +22,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/HostBridge.h"
 #include "game/field/FieldTestKit.h"
 #include "game/support/GameTestSupport.h"
 
@@ -51,6 +53,7 @@ class GameSceneTest : public ::testing::Test {
     game = nullptr;
     director()->reset();
     engine::AutoreleasePool::instance().clear();
+    engine::HostBridge::unregisterAll();
   }
 
   static void useGameResources() {
@@ -63,8 +66,21 @@ class GameSceneTest : public ::testing::Test {
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
 
+  // A host whose network is up (unless a host is already there), with a video ready or not (the
+  // real offer dialog then shows).
+  void offerVideos(bool available) {
+    engine::HostBridge::StaticMethodInfo info;
+    if (!engine::HostBridge::getStaticMethodInfo("com/brisvale/tool/AppUtils", "networkStatus", "()Z", info))
+      engine::HostBridge::registerStaticMethod(
+          "com/brisvale/tool/AppUtils", "networkStatus", "()Z",
+          [](const std::vector<std::string>&) { return std::string("true"); });
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyVungleAvailable, available ? 1 : 0);
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyChartboostAvailable, 0);
+  }
+
   // Runs a new game scene on the level, as the level detail dialog's play button does.
   GameScene* open(int level) {
+    offerVideos(videoAvailable);
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
     engine::Scene* scene = GameScene::scene();
     director()->runWithScene(scene);
@@ -85,11 +101,6 @@ class GameSceneTest : public ::testing::Test {
     s.showUseProp = [record](engine::Node*, int z, int type, OnUseDialogListener*) {
       record("useprop", z, type);
     };
-    s.showVideo = [this, record](engine::Node*, int z, int type) {
-      record("video", z, type);
-      videoShowing = videoAvailable;
-    };
-    s.video.isShowing = [this] { return videoShowing; };
     s.createMapScene = [this]() -> engine::Scene* {
       opened.push_back({"map", 0, 0});
       return engine::Scene::create();
@@ -101,11 +112,16 @@ class GameSceneTest : public ::testing::Test {
     for (const Opened& o : opened) n += o.what == what;
     return n;
   }
+  // What the player sees last: the video offer when it is up, else the last dialog opened.
+  Opened lastOpened() const {
+    if (AdsVideoDialog::sIsShowing && AdsVideoDialog::sInstance)
+      return {"video", AdsVideoDialog::sInstance->getZOrder(), AdsVideoDialog::mRewardType};
+    return opened.empty() ? Opened{} : opened.back();
+  }
 
   engine::RefPtr<GameScene> game;
   std::vector<Opened> opened;
   bool videoAvailable = false;
-  bool videoShowing = false;
 };
 
 }  // namespace scenetest

@@ -114,4 +114,20 @@ TEST_F(MyCCUserDefaultTest, CurrentLevelDataQuotesEveryNumber) {
   EXPECT_EQ(back.levelRewardEggs, 5);
 }
 
+TEST_F(MyCCUserDefaultTest, WriteTogetherCommitsOrRollsBackEveryRecord) {
+  MyCCUserDefault::saveIntForKey("Egg_Count", 1, 25);
+  const auto buy = [](bool answer) {
+    return MyCCUserDefault::writeTogether([answer] {
+      return MyCCUserDefault::saveIntForKey("Prop_Info", 4, 1) &&
+             MyCCUserDefault::saveIntForKey("Egg_Count", 1, 5) && answer;
+    });
+  };
+  EXPECT_FALSE(buy(false));
+  EXPECT_EQ(MyCCUserDefault::getIntForKey("Egg_Count", 1), 25);
+  EXPECT_EQ(MyCCUserDefault::getDataForKey("Prop_Info", 4), "");
+  EXPECT_TRUE(buy(true));
+  EXPECT_EQ(MyCCUserDefault::getIntForKey("Egg_Count", 1), 5);
+  EXPECT_EQ(MyCCUserDefault::getIntForKey("Prop_Info", 4), 1);
+}
+
 }  // namespace

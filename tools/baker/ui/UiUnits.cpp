@@ -16,6 +16,7 @@
 #include "tools/baker/field/BodyOutlines.h"
 #include "tools/baker/ui/FigurePaint.h"
 #include "tools/baker/ui/JpegWriter.h"
+#include "tools/baker/ui/MapLayout.h"
 #include "tools/baker/ui/TitleArt.h"
 #include "tools/baker/ui/UiPaint.h"
 #include "tools/baker/ui/ZodiacArt.h"
@@ -216,6 +217,17 @@ void bakePanels(BakeContext& context) {
   png(context, kPics + "dialog_inner_box.png", 480, 240,
       "target box mBg / mDetailsBg inside dialogs (layout)",
       [](cairo_t* cr) { uipaint::innerBox(cr, 2, 2, 476, 236); });
+  png(context, kPics + "detail_target_box.png", 480, 420,
+      "level detail target box mBg: score, ice and goods targets stacked (layout)",
+      [](cairo_t* cr) { uipaint::innerBox(cr, 2, 2, 476, 416); });
+  // A light card, so the share texts' dark red (154, 27, 25) reads on the night-blue panels.
+  png(context, kPics + "share_card.png", 470, 170,
+      "share area of the pass level and level detail dialogs (layout)", [](cairo_t* cr) {
+        paint::roundedRect(cr, 3, 3, 464, 164, 22);
+        paint::source(cr, paint::hex(0xF7EBD0));
+        cairo_fill_preserve(cr);
+        paint::goldStroke(cr, 4);
+      });
   png(context, kPics + "title_ribbon.png", 460, 100, "dialog title ribbon behind mTitle (layout)",
       [](cairo_t* cr) { uipaint::ribbon(cr, 10, 14, 440, 80, paint::hex(0xD8344A)); });
   png(context, kPics + "star_big.png", 90, 90, "dialog star mLowBall/mMidBall/mHighBall, earned (layout)",
@@ -260,6 +272,8 @@ void bakePanels(BakeContext& context) {
       [](cairo_t* cr) { paint::goldPanel(cr, 3, 3, 224, 104, 22, paint::hex(0xF4E6C8)); });
   png(context, kPics + "use_prop_bg.png", 640, 130, "mUsePropBg strip of UsePropDialog (layout)",
       [](cairo_t* cr) { paint::goldPanel(cr, 4, 4, 632, 122, 24, paint::hex(0xFBEFD6)); });
+  png(context, kPics + "wechat_panel_bg.png", 640, 150, "WeChatDialog strip at the bottom of the screen (layout)",
+      [](cairo_t* cr) { paint::goldPanel(cr, -30, 4, 700, 176, 30, paint::hex(0x1F6E3A)); });
   png(context, kPics + "guide_caption_bg.png", 580, 180, "GuideLayer caption bubble (layout of the guide)",
       [](cairo_t* cr) { paint::goldPanel(cr, 5, 5, 570, 170, 40, paint::hex(0x2E2480)); });
   png(context, kPics + "user_photo_default.png", 64, 64, "mUserPhoto default picture (layout)",
@@ -373,10 +387,17 @@ void bakeMapUpper(BakeContext& context) {
   bakeMapRange(context, 13, 24);
 }
 
+void bakeMapLayout(BakeContext& context) {
+  static const ZodiacMap map;
+  context.writeText("ui/ccb/mapscene.ccbi", mapSceneLayout(map),
+                    "MapSceneLayer::createScene: the map layout, from the trail of the map pictures");
+}
+
 }  // namespace
 
 std::vector<BakeUnit> uiBakeUnits() {
-  return {&bakeButtons, &bakePanels, &bakeFigures, &bakeStarSigns, &bakeTitle, &bakeMapLower, &bakeMapUpper};
+  return {&bakeButtons, &bakePanels,   &bakeFigures,  &bakeStarSigns,
+          &bakeTitle,   &bakeMapLower, &bakeMapUpper, &bakeMapLayout};
 }
 
 }  // namespace baker

@@ -1,0 +1,6 @@
+#include "Classes/dialogs/DialogPlatformSeams.h"
+
+DialogPlatformSeams& dialogPlatformSeams() {
+  static DialogPlatformSeams seams;
+  return seams;
+}

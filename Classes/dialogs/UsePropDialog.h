@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Classes/dialogs/DialogPanel.h"
+
+class OnUseDialogListener;
+namespace engine {
+class Sprite;
+}
+
+// The strip at the bottom while a prop is armed: its picture and what it does. It takes only
+// touches that land on it (y up to 130); a tap there cancels the prop. Every hide tells the
+// listener onCnacelUseProp().
+class UsePropDialog : public DialogPanel<UsePropDialog> {
+ public:
+  static constexpr const char* kClassName = "UsePropDialog";
+  static constexpr const char* kLayoutPath = "ui/ccb/usepropdialog.ccbi";
+  static constexpr float kStripTop = 130;
+  static inline int mUsePropType = 0;
+
+  static void show(engine::Node* parent, int zOrder, int propType, OnUseDialogListener* listener);
+  static void hide();
+  ~UsePropDialog() override;
+  void onExit() override;
+
+  void cancelUseProp();
+  bool onTouchBegan(engine::Touch* touch) override;
+  void onTouchEnded(engine::Touch* touch) override;
+
+  engine::MenuHandler onResolveMenuItemSelector(engine::Ref*, const std::string&) override { return {}; }
+  bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+  void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+  engine::Sprite* mUsePropBg = nullptr;
+  OnUseDialogListener* listener = nullptr;
+
+ private:
+  friend class DialogPanel<UsePropDialog>;
+  UsePropDialog() = default;
+  // The class's own reference, from show to hide (or to leaving the scene).
+  static void dropReference();
+  static inline UsePropDialog* sRetained = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "Classes/map/MapScreens.h"
+
+MapScreens& mapScreens() {
+  static MapScreens instance;
+  return instance;
+}

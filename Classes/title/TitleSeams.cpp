@@ -1,0 +1,6 @@
+#include "Classes/title/TitleSeams.h"
+
+TitleSeams& titleSeams() {
+  static TitleSeams seams;
+  return seams;
+}

@@ -1,0 +1,83 @@
+#include "host/AnalyticsLog.h"
+
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+bool isAppKey(const std::string& key) {
+  if (key.size() != 24) return false;
+  for (unsigned char c : key) {
+    if (!std::isxdigit(c)) return false;
+  }
+  return true;
+}
+
+std::string utcNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+}  // namespace
+
+std::string AnalyticsLog::path() const {
+  return (fs::path(dataDir_) / kFileName).string();
+}
+
+void AnalyticsLog::start(const std::string& appKey) {
+  recording_ = isAppKey(appKey);
+  if (!recording_) {
+    engine::logInfo(appKey.empty() ? "analytics: no application key set; nothing is recorded"
+                                   : "analytics: the application key is not 24 hexadecimal characters; "
+                                     "nothing is recorded");
+    return;
+  }
+  record("start");
+}
+
+void AnalyticsLog::record(const std::string& kind, nlohmann::json fields) {
+  if (!recording_) return;
+  if (!fields.is_object()) fields = nlohmann::json::object();
+  fields["kind"] = kind;
+  fields["time"] = utcNow();
+  // Texts from the game that are not valid UTF-8 are written with replacement characters.
+  std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  lines_.push_back(line);
+  waiting_.push_back(std::move(line));
+}
+
+void AnalyticsLog::flush() {
+  if (waiting_.empty()) return;
+  std::error_code ec;
+  fs::create_directories(dataDir_.empty() ? fs::path(".") : fs::path(dataDir_), ec);
+  const std::string file = path();
+  std::uintmax_t size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
+  std::ofstream out;
+  for (const std::string& line : waiting_) {
+    if (size > 0 && size + line.size() + 1 > kMaxBytes) {
+      if (out.is_open()) out.close();
+      fs::rename(file, file + ".1", ec);
+      size = 0;
+    }
+    if (!out.is_open()) out.open(file, std::ios::app | std::ios::binary);
+    out << line << '\n';
+    size += line.size() + 1;
+  }
+  out.flush();
+  if (!out) engine::logError("analytics: cannot write " + file);
+  waiting_.clear();
+}
+
+}  // namespace host

@@ -1,0 +1,99 @@
+// Every dialog drawn over the game scene, in both languages: screenshots to look at (written to
+// the working folder) and goldens of the pass level and buy dialogs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Classes/dialogs/BuyDialog.h"
+#include "Classes/dialogs/LevelDetailDialog.h"
+#include "Classes/dialogs/OutOfChainsDialog.h"
+#include "Classes/dialogs/PassLevelDialog.h"
+#include "Classes/dialogs/UsePropDialog.h"
+#include "engine/services/Device.h"
+#include "game/dialogs/DialogTestKit.h"
+#include "engine/backend/Image.h"
+#include "game/support/GoldenImage.h"
+#include "game/support/OffscreenSdl.h"
+
+namespace dialogtest {
+namespace {
+
+using Store = MyCCUserDefault;
+
+class DialogRenderTest : public DialogSceneTest {
+ protected:
+  void SetUp() override {
+    director()->reset();
+    engine::AutoreleasePool::instance().clear();
+    sdl = GameTestSupport::useOffscreenSdl();
+    ASSERT_TRUE(sdl);
+    DialogSceneTest::SetUp();
+    director()->setClearColor(engine::Color4B(0, 0, 0, 255));
+  }
+  void TearDown() override {
+    DialogSceneTest::TearDown();
+    GameTestSupport::dropOffscreenSdl();
+    engine::Device::clearLanguageOverride();
+    StringValue::resetLanguageForTests();
+  }
+  void useLanguage(bool chinese) {
+    engine::Device::setLanguageOverride(chinese ? engine::LanguageType::Chinese
+                                                : engine::LanguageType::English);
+    StringValue::resetLanguageForTests();
+  }
+  // Level 1 after "Go!", then `showIt`, then the dialog at rest.
+  engine::Image shoot(int level, const std::function<void()>& showIt) {
+    engine::Random::seed(7);
+    EXPECT_TRUE(open(level));
+    frames(150);
+    showIt();
+    seconds(2);
+    director()->drawScene();
+    engine::Image shot;
+    EXPECT_TRUE(sdl->readPixels(shot));
+    return shot;
+  }
+  void save(const engine::Image& shot, const std::string& name) {
+    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+  }
+  engine::SdlBackend* sdl = nullptr;
+};
+
+TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {
+  Store::saveIntForKey(Store::kEggCount, 1, 35);
+  Store::saveIntForKey(Store::kPropInfo, kPropFireDragon, 2);
+  Store::saveLevelRecord(2, {1, 0, 0});
+  const std::pair<const char*, int> dialogs[] = {{"pass", 1}, {"gameover", 2}, {"outofchains", 3},
+                                                 {"buy", 1},  {"useprop", 1},  {"detail", 3}};
+  for (bool chinese : {false, true}) {
+    useLanguage(chinese);
+    for (const auto& [name, level] : dialogs) {
+      SCOPED_TRACE(name);
+      const std::string what = name;
+      engine::Image shot = shoot(level, [&] {
+        if (what == "pass") win(1350, 5);
+        if (what == "gameover") {
+          lose(300, 2);
+          seconds(1);
+          OutOfChainsDialog::sInstance->endGame(nullptr);
+        }
+        if (what == "outofchains") lose(400, 1, 1, 0, 1);
+        if (what == "buy") BuyDialog::show(game.get(), GameScene::kZPropDialogs, kPropMagicFinger);
+        if (what == "useprop") game->onUseFireDragon();
+        if (what == "detail") LevelDetailDialog::show(game.get(), GameScene::kZPassLevel + 1, false, nullptr);
+      });
+      save(shot, std::string("dialog_") + name + (chinese ? "_zh" : "_en"));
+      if (!chinese && (what == "pass" || what == "buy"))
+        GameTestSupport::expectMatchesGolden(shot, "dialog_" + what);
+      director()->replaceScene(engine::Scene::create());
+      frames(2);
+      game = nullptr;
+      engine::AutoreleasePool::instance().clear();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dialogtest

@@ -1,0 +1,198 @@
+#include "Classes/shell/AudioManager.h"
+#include "Classes/title/DailyAward.h"
+#include "Classes/title/MapLoaddingScene.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "game/title/TitleTestKit.h"
+
+namespace titletest {
+namespace {
+
+TEST(DailyAwardRule, TodayMustBeatTheStoredDay) {
+  struct Case {
+    const char* today;
+    const char* stored;
+    bool due;
+  } cases[] = {
+      {"20270101", "", true},           // first launch
+      {"20270101", "20270101", false},  // same day
+      {"20270102", "20270101", true},   // next day
+      {"20261231", "20270101", false},  // the clock went back
+      {"20270101", "9", true},          // damaged: not eight digits, would block for ever
+      {"20270101", "99999999x", true},
+      {"20270101", "9999999a", true},
+      {"", "", false},  // no local date: no award
+      {"", "20270101", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DailyAward::isDue(c.today, c.stored), c.due) << c.today << " / " << c.stored;
+}
+
+// The title screen pays as the days go by: first launch, the same day, the next, a clock set
+// back, a damaged record.
+TEST_F(TitleTest, TheDailyAwardPaysOncePerDay) {
+  struct Step {
+    const char* today;
+    const char* damage;  // written over the stored date first, or null
+    int eggsAfter;
+    const char* storedAfter;
+  } steps[] = {
+      {"20270101", nullptr, 5, "20270101"},  {"20270101", nullptr, 5, "20270101"},
+      {"20270102", nullptr, 10, "20270102"}, {"20270101", nullptr, 10, "20270102"},
+      {"20270102", "9x", 15, "20270102"},
+  };
+  MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, "");
+  int boxes = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.today) + (s.damage ? " after damage" : ""));
+    if (s.damage) MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, s.damage);
+    ASSERT_TRUE(engine::Today::set(s.today));
+    const int before = eggs();
+    const int coins = played(AudioManager::kEffectGetCoin);
+    StartSceneLayer* title = launch();
+    ASSERT_TRUE(title);
+    const bool paid = eggs() > before;
+    EXPECT_EQ(title->paidDailyAward(), paid);
+    EXPECT_EQ(eggs(), s.eggsAfter);
+    EXPECT_EQ(MyCCUserDefault::getStringForKey(MyCCUserDefault::kSlotDailyAwardDate), s.storedAfter);
+    EXPECT_EQ(played(AudioManager::kEffectGetCoin) - coins, paid ? 1 : 0);
+    boxes += paid;
+    ASSERT_EQ(static_cast<int>(engine::MessageBox::shown().size()), boxes);
+    if (paid) {
+      EXPECT_EQ(engine::MessageBox::shown().back().message, "Daily awards 5 dragon eggs!");
+      EXPECT_EQ(engine::MessageBox::shown().back().title, "Congratulations!");
+    }
+  }
+}
+
+TEST_F(TitleTest, NoLocalDateMeansNoAward) {
+  engine::Today::setLocalTimeSource([](std::tm&) { return false; });
+  engine::Today::clear();
+  MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, "");
+  ASSERT_TRUE(launch());
+  EXPECT_EQ(eggs(), 0);
+  EXPECT_EQ(MyCCUserDefault::getStringForKey(MyCCUserDefault::kSlotDailyAwardDate), "");
+  EXPECT_TRUE(engine::MessageBox::shown().empty());
+}
+
+TEST_F(TitleTest, TheAwardReportsToAnalyticsOnce) {
+  int bonuses = 0;
+  countHostCalls(kAnalyticsKit, "bonus", "(DI)V", bonuses);
+  engine::Today::set("20270301");
+  launch();
+  launch();
+  EXPECT_EQ(bonuses, 1);
+}
+
+TEST_F(TitleTest, TheSwitchesShowTheirStateAndToggle) {
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotMusicOff, 1);
+  StartSceneLayer* title = launch();
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->getMusicPicture(), "startscene_music_disable.png");
+  EXPECT_EQ(title->getSoundsPicture(), "startscene_sounds.png");
+  EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying()) << "music is off";
+
+  tap(centreOf(title->getMusicButton()));
+  tap(centreOf(title->getSoundsButton()));
+  EXPECT_TRUE(AudioManager::isBgMusicOn());
+  EXPECT_FALSE(AudioManager::isEffectOn());
+  EXPECT_TRUE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+  EXPECT_EQ(title->getMusicPicture(), "startscene_music.png");
+  EXPECT_EQ(title->getSoundsPicture(), "startscene_sounds_disable.png");
+  // The button draws the picture it names.
+  auto* shown = dynamic_cast<engine::Sprite*>(title->getSoundsButton()->getNormalImage());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->getTexture(),
+            engine::TextureCache::getInstance()->textureForKey("startscene_sounds_disable.png"));
+}
+
+TEST_F(TitleTest, MusicStartsWithTheTitleScreen) {
+  ASSERT_TRUE(launch());
+  EXPECT_TRUE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+  EXPECT_EQ(engine::AudioEngine::getInstance()->currentBackgroundMusic(), AudioManager::kBgMusic);
+}
+
+TEST_F(TitleTest, PlayLeadsToTheLoadingSceneOnceThoughTappedTwice) {
+  StartSceneLayer* title = launch();
+  ASSERT_TRUE(title);
+  engine::RefPtr<StartSceneLayer> keep(title);
+  tap(centreOf(title->getPlayButton()));
+  tap(centreOf(title->getPlayButton()));
+  EXPECT_TRUE(title->isPlayStarted());
+  frame();
+  engine::Scene* running = director()->getRunningScene();
+  ASSERT_FALSE(running->getChildren().empty());
+  EXPECT_TRUE(dynamic_cast<MapLoaddingScene*>(running->getChildren().front()));
+  EXPECT_EQ(mapsOpened, 0);
+}
+
+TEST_F(TitleTest, PlayGoesStraightToTheMapOnceItsPicturesAreCached) {
+  ASSERT_TRUE(engine::TextureCache::getInstance()->addImage(StartSceneLayer::kLastMapPicture));
+  StartSceneLayer* title = launch();
+  ASSERT_TRUE(title);
+  title->playgame(nullptr);
+  title->playgame(nullptr);
+  EXPECT_EQ(mapsOpened, 1);
+  frame();
+  EXPECT_TRUE(director()->getRunningScene()->getChildren().empty()) << "the recorded map's scene";
+}
+
+TEST_F(TitleTest, TheBackKeyClosesTheHelpFirstAndThenQuits) {
+  bool guideUp = false;
+  gameSceneSeams().showGuide = [&guideUp](engine::Node*, int z, GuideMenuListener* listener) {
+    EXPECT_EQ(z, StartSceneLayer::kZGuide);
+    EXPECT_EQ(listener, nullptr);
+    guideUp = true;
+  };
+  gameSceneSeams().guide = {[&guideUp] { return guideUp; }, [&guideUp] { guideUp = false; }};
+  int ended = 0;
+  countHostCalls(kAnalyticsKit, "end", "()V", ended);
+  StartSceneLayer* title = launch();
+  ASSERT_TRUE(title);
+  title->help(nullptr);
+  ASSERT_TRUE(guideUp);
+
+  title->keyBackClicked();
+  EXPECT_FALSE(guideUp);
+  EXPECT_FALSE(director()->shouldQuit());
+
+  ASSERT_TRUE(engine::TextureCache::getInstance()->textureCount() > 0);
+  title->keyBackClicked();
+  EXPECT_TRUE(director()->shouldQuit());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(engine::TextureCache::getInstance()->textureCount(), 0u);
+  EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying())
+      << "the audio engine was shut down";
+}
+
+TEST_F(TitleTest, RateOpensTheDialogUntilThePlayerWentToRate) {
+  int dialogs = 0, storePages = 0;
+  bool dialogUp = false;
+  titleSeams().showRateDialog = [&](engine::Node*, int z) {
+    EXPECT_EQ(z, StartSceneLayer::kZRateDialog);
+    ++dialogs;
+    dialogUp = true;
+  };
+  titleSeams().rateDialog.isShowing = [&dialogUp] { return dialogUp; };
+  countHostCalls("com/brisvale/tool/AppUtils", "rateApp", "()V", storePages);
+  StartSceneLayer* title = launch();
+  ASSERT_TRUE(title);
+  title->rate(nullptr);
+  title->rate(nullptr);
+  EXPECT_EQ(dialogs, 1) << "not twice while it shows";
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotRateState, 2);
+  const int before = eggs();
+  title->rate(nullptr);
+  EXPECT_EQ(storePages, 1);
+  EXPECT_EQ(eggs(), before) << "rating again pays nothing";
+}
+
+TEST_F(TitleTest, LaunchOpensTheTitleScreenFirst) {
+  AppDelegate app;
+  app.applicationDidFinishLaunching();
+  frame();
+  EXPECT_TRUE(runningTitle());
+}
+
+}  // namespace
+}  // namespace titletest
