@@ -1,13 +1,13 @@
 #include "Classes/flow/SceneFlow.h"
 
 #include "Classes/dialogs/BuyDialog.h"
-#include "Classes/dialogs/DialogPlatformSeams.h"
 #include "Classes/dialogs/GameOverDialog.h"
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
 #include "Classes/map/RateAppDialog.h"
@@ -21,24 +21,26 @@
 
 namespace {
 
-// The title screen opens every run; the settings panel serves the game scene.
-void installTitle() {
-  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
-    SettingLayer::show(parent, z, listener);
-  };
-}
-
-}  // namespace
-
-namespace {
-
 // A dialog class's "is showing" test and closer, as the lower folders see them.
 template <typename Dialog>
 DialogSeam seamOf() {
   return DialogSeam{[] { return Dialog::sIsShowing; }, [] { Dialog::hide(); }};
+}
+
+// The title screen opens every run; the settings panel serves the game scene; the title's rate
+// button opens the map's rate dialog.
+void installTitle() {
+  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
+  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    SettingLayer::show(parent, z, listener);
+  };
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = setting;
+  game.showSetting = showSetting;
+  TitleSeams& title = titleSeams();
+  title.rateDialog = seamOf<RateAppDialog>();
+  title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
 }
 
 void installDialogs(GameSceneSeams& s) {
@@ -59,23 +61,39 @@ void installDialogs(GameSceneSeams& s) {
 
 }  // namespace
 
-void SceneFlow::install() {
-  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+void SceneFlow::uninstall() {
   gameSceneSeams() = GameSceneSeams{};
   fieldSeams() = FieldSeams{};
   titleSeams() = TitleSeams{};
-  installTitle();
   mapScreens() = MapScreens{};
+  AppDelegate::hooks() = AppDelegate::Hooks{};
+}
+
+void SceneFlow::install() {
+  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+  uninstall();
+  installTitle();
   gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
-  // The title's rate button opens the map's rate dialog.
-  titleSeams().showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
-  titleSeams().rateDialog = seamOf<RateAppDialog>();
+  installDialogs(gameSceneSeams());
   // The host's way back in, and the analytics session the application starts and pauses.
   registerNativeEntryPoints();
   AppDelegate::Hooks& app = AppDelegate::hooks();
   app.analyticsStartApp = MyAnalytics::startApp;
   app.analyticsPause = MyAnalytics::pause;
   app.analyticsResume = MyAnalytics::resume;
-  dialogPlatformSeams() = DialogPlatformSeams{};
-  installDialogs(gameSceneSeams());
+  installGuide();
+}
+
+// The help: over the game scene (first play, the settings panel's help), the title and the
+// map (their help buttons, with no listener).
+void SceneFlow::installGuide() {
+  const DialogSeam guide{[] { return GuideLayer::sIsShowing; }, [] { GuideLayer::hide(); }};
+  GameSceneSeams& game = gameSceneSeams();
+  game.guide = guide;
+  game.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
+    GuideLayer::show(parent, z, listener);
+  };
+  MapScreens& map = mapScreens();
+  map.guide = guide;
+  map.showGuide = [](engine::Node* parent, int z) { GuideLayer::show(parent, z); };
 }

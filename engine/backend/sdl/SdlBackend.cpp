@@ -217,7 +217,7 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
     case SDL_KEYDOWN: {
       const SDL_Scancode code = event.key.keysym.scancode;
       if (code == SDL_SCANCODE_F11) {
-        toggleFullscreen(window_);
+        if (!event.key.repeat) toggleFullscreen(window_);
         return false;
       }
       // Held scrolling keys repeat, as in any desktop list; a held back key does not.
