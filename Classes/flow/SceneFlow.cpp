@@ -5,6 +5,7 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
+#include "Classes/dialogs/Store.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
 #include "Classes/map/MapSceneLayer.h"
@@ -60,6 +61,10 @@ void installDialogs(GameSceneSeams& s) {
   map.levelDetail = seamOf<LevelDetailDialog>();
   map.buy = seamOf<BuyDialog>();
   map.share = seamOf<WeChatDialog>();
+  map.store = seamOf<Store>();
+  map.showStore = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    Store::show(parent, z, listener);
+  };
   map.showLevelDetail = [](engine::Node* parent, int z, bool fromMap, OnClickListener* listener) {
     LevelDetailDialog::show(parent, z, fromMap, listener);
   };
