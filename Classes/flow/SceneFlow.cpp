@@ -5,6 +5,7 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
+#include "Classes/dialogs/Store.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
 #include "Classes/guide/GuideLayer.h"
@@ -57,6 +58,13 @@ void installDialogs(GameSceneSeams& s) {
     UsePropDialog::show(parent, z, type, listener);
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
+
+  // The map's prop store.
+  MapScreens& map = mapScreens();
+  map.store = seamOf<Store>();
+  map.showStore = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    Store::show(parent, z, listener);
+  };
 }
 
 }  // namespace
