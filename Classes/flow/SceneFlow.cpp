@@ -18,26 +18,18 @@
 #include "Classes/title/SettingLayer.h"
 #include "Classes/title/StartSceneLayer.h"
 #include "Classes/title/TitleSeams.h"
-#include "engine/services/Today.h"
 
 namespace {
 
-// The title screen opens every run; the settings panel serves the game scene and the map; the
-// title's rate button opens the map's rate dialog; the map reads the driver's "today".
+// The title screen opens every run; the settings panel serves the game scene (the map calls it
+// directly); the title's rate button opens the map's rate dialog.
 void installTitle() {
   AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
     SettingLayer::show(parent, z, listener);
   };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = setting;
-  game.showSetting = showSetting;
-  MapScreens& map = mapScreens();
-  map.setting = setting;
-  map.showSetting = showSetting;
-  map.createStartScene = [] { return StartSceneLayer::createScene(); };
-  map.today = [] { return engine::Today::text(); };
   TitleSeams& title = titleSeams();
   title.rateDialog = {[] { return RateAppDialog::sIsShowing; }, [] { RateAppDialog::hide(); }};
   title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
@@ -79,6 +71,9 @@ void SceneFlow::install() {
   mapScreens() = MapScreens{};
   installTitle();
   gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
+  // The title's rate button opens the map's rate dialog.
+  titleSeams().showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
+  titleSeams().rateDialog = seamOf<RateAppDialog>();
   // The host's way back in, and the analytics session the application starts and pauses.
   registerNativeEntryPoints();
   AppDelegate::Hooks& app = AppDelegate::hooks();
