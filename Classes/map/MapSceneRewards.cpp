@@ -6,6 +6,7 @@
 #include "Classes/map/MapRecords.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/RateAppDialog.h"
+#include "Classes/platform/MyAnalytics.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StringValue.h"
@@ -16,6 +17,7 @@ void MapSceneLayer::rewardItems() {
   if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotNewUserBonus) > 0) return;
   if (!MapRecords::payNewUserBonus()) return;
   engine::MessageBox::show(Texts::kNewUserAward.str(), Texts::kCongratulations.str());
+  MyAnalytics::newuserbonus();
 }
 
 void MapSceneLayer::rateAppDialog() {

@@ -58,6 +58,7 @@ class MapTest : public ::testing::Test {
   }
   void TearDown() override {
     mapScreens() = MapScreens{};
+    engine::HostBridge::unregisterAll();
     map = nullptr;
     RateAppDialog::hide();
     ComingsoonDialog::hide();
