@@ -84,8 +84,8 @@ TEST_F(TitleRenderTest, OtherScreenShapesShowTheWholeTitle) {
   }
 }
 
-// For the eye (saved in the test folder): the award's message box in both languages, and the
-// loading scene on its way.
+// For the eye (saved in the test folder): the award's message box in both languages, the
+// loading scene on its way and the help over the title.
 TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
   for (const char* lang : {"en", "zh"}) {
     SCOPED_TRACE(lang);
@@ -118,6 +118,14 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
         white += p.r > 230 && p.g > 230 && p.b > 230;
       }
     EXPECT_GT(white, 50);
+
+    // The help over the title.
+    StartSceneLayer* title = launch();
+    ASSERT_TRUE(title);
+    title->help(nullptr);
+    frames(60);
+    shoot().savePng(
+        (std::filesystem::current_path() / (std::string("title_help_") + lang + ".png")).string());
     director()->reset();
   }
 }
