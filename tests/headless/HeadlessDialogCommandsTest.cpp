@@ -44,8 +44,8 @@ TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVi
   const std::vector<Json> a =
       run("level 1\n"
           "press nothing\n"
-          "press showSetting\n"     // a button built in code: the settings panel opens
-          "key back\n"              // and closes again
+          "press showSetting\n"  // a button built in code: the settings panel opens
+          "key back\n"           // and closes again
           "frames 30\n"
           "press useMagicFinger\n"  // a layout's button
           "message ok\n"
@@ -94,6 +94,27 @@ TEST_F(HeadlessDialogCommandsTest, MessageOkPressesTheTopBoxAndBotPlaysTheRunnin
   EXPECT_EQ(b[2]["messages"], Json::array({"first"}));
   EXPECT_TRUE(ok(b[3])) << b[3];
   EXPECT_FALSE(ok(b[4]));
+}
+
+// The help as a script walks it: opened by the first level on a fresh install, its page in the
+// dump, its code-built and layout buttons pressed by name, closed by "close".
+TEST_F(HeadlessDialogCommandsTest, AScriptTurnsTheHelpsPagesAndClosesIt) {
+  std::string script = "guide on\nlevel 1\ndump\npress preGuide\n";
+  for (int i = 0; i < 8; ++i) script += "press nextGuide\n";  // to page 9, a layout's buttons
+  script += "dump\npress preGuide\ndump\npress close\ndump\n";
+  const std::vector<Json> a = run(script);
+  ASSERT_EQ(a.size(), 17u);
+  ASSERT_TRUE(a[1].value("ok", false)) << a[1];
+  EXPECT_TRUE(a[1]["guide"].get<bool>());
+  EXPECT_EQ(a[2]["guide"]["page"], 1);
+  EXPECT_NE(a[2]["dialogs"].dump().find("GuideLayer"), std::string::npos) << a[2]["dialogs"];
+  for (int i = 3; i <= 11; ++i) EXPECT_TRUE(a[i].value("ok", false)) << i << ": " << a[i];
+  EXPECT_EQ(a[12]["guide"]["page"], 9);
+  EXPECT_EQ(a[14]["guide"]["page"], 8);
+  EXPECT_TRUE(a[15].value("ok", false)) << a[15];
+  EXPECT_TRUE(a[16]["guide"].is_null());
+  EXPECT_EQ(a[16]["dialogs"].dump().find("GuideLayer"), std::string::npos);
+  EXPECT_FALSE(a[16]["field"]["paused"].get<bool>()) << "done gives the field back";
 }
 
 }  // namespace
