@@ -1,11 +1,12 @@
 #include "Classes/dialogs/BuyDialog.h"
 
 #include "Classes/dialogs/DialogKit.h"
-#include "Classes/dialogs/DialogPlatformSeams.h"
 #include "Classes/dialogs/PropCatalog.h"
 #include "Classes/dialogs/PropPurchase.h"
 #include "Classes/panel/LabelStyle.h"
 #include "Classes/panel/MemberBinding.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/TapjoyManager.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
@@ -100,9 +101,8 @@ void BuyDialog::buy(engine::Ref*) {
   const int type = mPropType;
   bool spentPoints = false;
   if (PropPurchase::buy(type, spentPoints) != PropPurchase::Result::Bought) return;
-  const DialogPlatformSeams& platform = dialogPlatformSeams();
-  if (spentPoints && platform.spendOfferWallPoints) platform.spendOfferWallPoints(PropPurchase::kPrice);
-  if (platform.propBought) platform.propBought(type);
+  if (spentPoints) TapjoyManager::spendTapPoints(PropPurchase::kPrice);
+  MyAnalytics::buy(type);
   engine::MessageBox::show(propInfo(type)->boughtMessage->str(), Texts::kCongratulations.str());
   engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
   center->postNotification(PropAndTargetBar::kPropUseNotification);

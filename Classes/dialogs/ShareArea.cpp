@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "Classes/dialogs/DialogPlatformSeams.h"
 #include "Classes/panel/LabelStyle.h"
+#include "Classes/platform/MySocialManager.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/core/NotificationCenter.h"
@@ -17,15 +18,14 @@ namespace {
 constexpr const char* kMe = "Me";
 
 bool weChatUser() {
-  const auto& test = dialogPlatformSeams().isWeChatUser;
-  return test && test();
+  return MySocialManager::isChineseUser();
 }
 
-// A stored picture that no longer exists makes no sprite: the layout's picture stays then.
+// The social kit's picture of the player, a sprite made from the stored file. A file that no
+// longer exists makes no sprite: the layout's picture stays then.
 void showPhoto(engine::Sprite* photo, const std::string& file) {
-  const auto& make = dialogPlatformSeams().makeProfileSprite;
-  if (!photo || file.empty() || !make) return;
-  engine::Sprite* made = make(file);
+  if (!photo || file.empty()) return;
+  engine::Sprite* made = engine::Sprite::create(file);
   if (made && made->getTexture()) photo->initWithTexture(made->getTexture());
 }
 
@@ -77,14 +77,11 @@ void ShareArea::stopObserving(engine::Ref* observer) {
   center->removeObserver(observer, kNameNotification);
 }
 
-void ShareArea::shareLevel(engine::Ref* dialog, int level) {
-  const DialogPlatformSeams& seams = dialogPlatformSeams();
+void ShareArea::shareLevel(engine::Ref* dialog) {
   if (!weChatUser()) {
-    if (seams.postToFacebook) seams.postToFacebook(level);
+    MySocialManager::shareMySocialManager()->postMessageOnFacebookWall();
     return;
   }
   auto* node = dynamic_cast<engine::Node*>(dialog);
-  if (node && seams.showWeChat && !(seams.weChatShowing && seams.weChatShowing())) {
-    seams.showWeChat(node, node->getZOrder() + 1);
-  }
+  if (node && !WeChatDialog::sIsShowing) WeChatDialog::show(node, node->getZOrder() + 1);
 }

@@ -23,6 +23,7 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
 
   static AdsVideoDialog* sInstance;
   static bool sIsShowing;
+  bool isOverlayShowing() const override { return sInstance == this; }
   static int mRewardType;  // 0 = 20 eggs, 1..4 = one prop of that kind
 
   // Nothing shows when no video is available; callers check sIsShowing afterwards.
@@ -43,7 +44,6 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
   void adsNotRewarded();
 
   bool isWatching() const { return watching; }
-  bool isOverlayShowing() const override { return sInstance == this; }
   engine::Sprite* getVideoIcon() const { return mVideoIcon; }
   engine::Sprite* getPanel() const { return panel; }
   static const char* rewardPicture(int rewardType);

@@ -5,6 +5,7 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/panel/LabelStyle.h"
 #include "Classes/panel/OnClickListener.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "engine/scene/Sprite.h"
 #include "game/dialogs/DialogTestKit.h"
 
@@ -115,16 +116,15 @@ TEST_F(LevelDetailDialogTest, PlayOfALevelWithoutDefinitionDoesNothing) {
 
 TEST_F(LevelDetailDialogTest, TheBestScoreAndTheWeChatShareButton) {
   Store::saveLevelRecord(1, {2, 1234, 3});
-  dialogPlatformSeams().isWeChatUser = [] { return true; };
-  int weChat = 0;
-  dialogPlatformSeams().showWeChat = [&weChat](engine::Node*, int) { ++weChat; };
+  host(HostClasses::kAppUtils, "isCnUser", HostClasses::kBool,
+       [](const std::vector<std::string>&) { return "true"; });
   showFor(1);
   EXPECT_EQ(LevelDetailDialog::sInstance->mShareScore->getString(), "1234");
   EXPECT_EQ(LevelDetailDialog::sInstance->mShareUser->getString(), "Me");
   EXPECT_EQ(LevelDetailDialog::sInstance->mShareScore->getColor(), LabelStyle::kHighlightColor);
   seconds(1);
   ASSERT_TRUE(press("share"));
-  EXPECT_EQ(weChat, 1);
+  EXPECT_TRUE(WeChatDialog::sIsShowing);  // the WeChat user shares through the WeChat dialog
 }
 
 }  // namespace

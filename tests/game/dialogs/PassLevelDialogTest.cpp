@@ -109,17 +109,11 @@ TEST_F(PassLevelDialogTest, StarsFollowTheCountAndOtherCountsLeaveThem) {
 }
 
 TEST_F(PassLevelDialogTest, ProfileNameArrivesLaterAndAMissingPhotoKeepsTheLayoutsPicture) {
-  Store::saveStringForKey(Store::kSlotFacebookPhoto, "/nowhere/photo.png");
-  int asked = 0;
-  dialogPlatformSeams().makeProfileSprite = [&asked](const std::string&) -> engine::Sprite* {
-    ++asked;
-    return nullptr;  // the file is gone
-  };
+  Store::saveStringForKey(Store::kSlotFacebookPhoto, "/nowhere/photo.png");  // the file is gone
   ASSERT_TRUE(open(1));
   win();
   PassLevelDialog* d = PassLevelDialog::sInstance;
   engine::Texture2D* layoutPicture = d->mUserPhoto->getTexture();
-  EXPECT_EQ(asked, 1);
   EXPECT_EQ(d->mUserPhoto->getTexture(), layoutPicture);
   Store::saveStringForKey(Store::kSlotFacebookName, "Ada");
   engine::NotificationCenter::getInstance()->postNotification("onUpdateFBUserName");

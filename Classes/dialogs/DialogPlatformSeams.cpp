@@ -1,6 +1,0 @@
-#include "Classes/dialogs/DialogPlatformSeams.h"
-
-DialogPlatformSeams& dialogPlatformSeams() {
-  static DialogPlatformSeams seams;
-  return seams;
-}
