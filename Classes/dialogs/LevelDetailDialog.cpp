@@ -185,5 +185,5 @@ void LevelDetailDialog::close(engine::Ref*) {
 
 void LevelDetailDialog::share(engine::Ref*) {
   AudioManager::playMenuEffect();
-  ShareArea::shareLevel(this, levelNum);
+  ShareArea::shareLevel(this);
 }

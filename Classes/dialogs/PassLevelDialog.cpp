@@ -140,5 +140,5 @@ void PassLevelDialog::close(engine::Ref*) {
 
 void PassLevelDialog::share(engine::Ref*) {
   AudioManager::playMenuEffect();
-  ShareArea::shareLevel(this, levelNum);
+  ShareArea::shareLevel(this);
 }

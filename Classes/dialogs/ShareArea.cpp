@@ -21,10 +21,11 @@ bool weChatUser() {
   return MySocialManager::isChineseUser();
 }
 
-// A stored picture that no longer exists makes no sprite: the layout's picture stays then.
+// The social kit's picture of the player, a sprite made from the stored file. A file that no
+// longer exists makes no sprite: the layout's picture stays then.
 void showPhoto(engine::Sprite* photo, const std::string& file) {
   if (!photo || file.empty()) return;
-  engine::Sprite* made = MySocialManager::createProfileSprite(file);
+  engine::Sprite* made = engine::Sprite::create(file);
   if (made && made->getTexture()) photo->initWithTexture(made->getTexture());
 }
 
@@ -76,8 +77,7 @@ void ShareArea::stopObserving(engine::Ref* observer) {
   center->removeObserver(observer, kNameNotification);
 }
 
-void ShareArea::shareLevel(engine::Ref* dialog, int /*level*/) {
-  // The wall post shares the current level, which is the dialog's.
+void ShareArea::shareLevel(engine::Ref* dialog) {
   if (!weChatUser()) {
     MySocialManager::shareMySocialManager()->postMessageOnFacebookWall();
     return;

@@ -25,6 +25,7 @@ struct ShareArea {
   void onUpdateFBPhoto();
   void onUpdateFBUserName();
   static void stopObserving(engine::Ref* observer);
-  // The share button: a wall post, or the WeChat dialog over `dialog` at z + 1.
-  static void shareLevel(engine::Ref* dialog, int level);
+  // The share button: a wall post of the current level's result, or for the WeChat user the
+  // WeChat dialog over `dialog` at its z + 1.
+  static void shareLevel(engine::Ref* dialog);
 };

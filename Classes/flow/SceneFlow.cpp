@@ -9,6 +9,7 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
+#include "Classes/map/RateAppDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/NativeEntryPoints.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -19,24 +20,26 @@
 
 namespace {
 
-// The title screen opens every run; the settings panel serves the game scene.
-void installTitle() {
-  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
-    SettingLayer::show(parent, z, listener);
-  };
-}
-
-}  // namespace
-
-namespace {
-
 // A dialog class's "is showing" test and closer, as the lower folders see them.
 template <typename Dialog>
 DialogSeam seamOf() {
   return DialogSeam{[] { return Dialog::sIsShowing; }, [] { Dialog::hide(); }};
+}
+
+// The title screen opens every run; the settings panel serves the game scene; the title's rate
+// button opens the map's rate dialog.
+void installTitle() {
+  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
+  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    SettingLayer::show(parent, z, listener);
+  };
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = setting;
+  game.showSetting = showSetting;
+  TitleSeams& title = titleSeams();
+  title.rateDialog = seamOf<RateAppDialog>();
+  title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
 }
 
 void installDialogs(GameSceneSeams& s) {
@@ -57,19 +60,24 @@ void installDialogs(GameSceneSeams& s) {
 
 }  // namespace
 
-void SceneFlow::install() {
-  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+void SceneFlow::uninstall() {
   gameSceneSeams() = GameSceneSeams{};
   fieldSeams() = FieldSeams{};
   titleSeams() = TitleSeams{};
-  installTitle();
   mapScreens() = MapScreens{};
+  AppDelegate::hooks() = AppDelegate::Hooks{};
+}
+
+void SceneFlow::install() {
+  // Start from clean hooks, so a second install (a test, a restart) never keeps a stale one.
+  uninstall();
+  installTitle();
   gameSceneSeams().createMapScene = [] { return MapSceneLayer::createScene(); };
+  installDialogs(gameSceneSeams());
   // The host's way back in, and the analytics session the application starts and pauses.
   registerNativeEntryPoints();
   AppDelegate::Hooks& app = AppDelegate::hooks();
   app.analyticsStartApp = MyAnalytics::startApp;
   app.analyticsPause = MyAnalytics::pause;
   app.analyticsResume = MyAnalytics::resume;
-  installDialogs(gameSceneSeams());
 }

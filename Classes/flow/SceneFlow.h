@@ -7,4 +7,7 @@
 class SceneFlow {
  public:
   static void install();
+  // Every hook empty again, as before install() (tests that installed the flow, so that the
+  // next test in the binary does not inherit it).
+  static void uninstall();
 };

@@ -174,6 +174,10 @@ const std::vector<MessageBox::Record>& MessageBox::shown() {
 
 void MessageBox::clearShown() {
   records().clear();
+  closeAll();
+}
+
+void MessageBox::closeAll() {
   while (!openBoxes().empty()) closeBox(openBoxes().back().get());
 }
 
@@ -183,12 +187,6 @@ const std::vector<MessageBox::Record>& MessageBox::open() {
 
 int MessageBox::openCount() {
   return static_cast<int>(openBoxes().size());
-}
-
-void MessageBox::closeAll() {
-  // A copy: closing edits the list.
-  const std::vector<RefPtr<Backdrop>> boxes = openBoxes();
-  for (const RefPtr<Backdrop>& box : boxes) closeBox(box.get());
 }
 
 }  // namespace engine

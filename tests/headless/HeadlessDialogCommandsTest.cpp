@@ -23,6 +23,10 @@ class HeadlessDialogCommandsTest : public headless_test::LaunchedGameTest {
     LaunchedGameTest::SetUp();
     SceneFlow::install();
   }
+  void TearDown() override {
+    LaunchedGameTest::TearDown();
+    SceneFlow::uninstall();
+  }
   std::vector<Json> run(const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out;
@@ -44,9 +48,9 @@ TEST_F(HeadlessDialogCommandsTest, PressFindsButtonsByTheirSelectorAndNamesTheVi
   const std::vector<Json> a =
       run("level 1\n"
           "press nothing\n"
-          "press showSetting\n"     // a button built in code: the settings panel opens
-          "key back\n"              // and closes again
-          "frames 30\n"
+          "press showSetting\n"  // a button built in code: the settings panel opens
+          "key back\n"           // and closes again
+          "seconds 1\n"
           "press useMagicFinger\n"  // a layout's button
           "message ok\n"
           "message maybe\n"

@@ -62,7 +62,13 @@ class SdlBackend : public Backend {
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
     int blend = -1;  // the SDL blend mode last set on it
+    int width = 0, height = 0;
+    bool opaque = false;                       // no alpha channel (RGB565)
+    SDL_Color modulation{255, 255, 255, 255};  // colour and alpha mod last set on it
   };
+  // One axis-aligned textured rectangle of uniform colour (every sprite that is not turned)
+  // drawn as a copy, which the software renderer does several times faster than triangles.
+  bool copyRectangle(TextureEntry& entry, const Vertex* vertices, const int* indices, SDL_BlendMode mode);
 
   SdlBackend() = default;
   bool open(const SdlBackendOptions& options);

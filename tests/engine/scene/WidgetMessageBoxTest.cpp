@@ -112,6 +112,7 @@ TEST_F(WidgetMessageBoxTest, ABoxShownBeforeAnySceneRunsWaitsForTheFirstScene) {
   MessageBox::closeAll();
   EXPECT_EQ(MessageBox::openCount(), 0);
   EXPECT_EQ(first->getChildrenCount(), 0u);
+  EXPECT_EQ(MessageBox::shown().size(), 1u) << "closing forgets nothing";
 }
 
 }  // namespace

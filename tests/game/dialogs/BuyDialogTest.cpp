@@ -7,6 +7,7 @@
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PropPurchase.h"
 #include "Classes/field/BallsContainer.h"
+#include "Classes/platform/MyAnalytics.h"
 #include "engine/services/UserDefault.h"
 #include "game/dialogs/DialogTestKit.h"
 
@@ -112,21 +113,20 @@ TEST_F(BuyDialogTest, OfferWallPointsAreSpentAndTheirRecordedBalanceLowered) {
   Store::saveIntForKey(Store::kEggCount, 2, 25);
   int spent = 0;
   std::string reported;
-  engine::HostBridge::registerStaticMethod("com/brisvale/tool/MyAppWallManager", "spendTapPoints", "(I)V",
-                                           [&spent](const std::vector<std::string>& a) {
-                                             spent += engine::HostBridge::toInt(a.at(0));
-                                             return std::string();
-                                           });
-  engine::HostBridge::registerStaticMethod("com/umeng/analytics/MobClickCpp", "buy",
-                                           "(Ljava/lang/String;ID)V",
-                                           [&reported](const std::vector<std::string>& a) {
-                                             reported = a.at(0);
-                                             return std::string();
-                                           });
+  host(HostClasses::kAppWallManager, "spendTapPoints", HostClasses::kIntVoid,
+       [&spent](const std::vector<std::string>& args) {
+         spent += std::stoi(args.at(0));
+         return std::string();
+       });
+  host(HostClasses::kAnalyticsKit, "buy", HostClasses::kItemFlow,
+       [&reported](const std::vector<std::string>& args) {
+         reported = args.at(0);
+         return std::string();
+       });
   openBuy(kPropMagicFinger);
   ASSERT_TRUE(press("buy"));
   EXPECT_EQ(spent, 20);
-  EXPECT_EQ(reported, "magicfinger");
+  EXPECT_EQ(reported, MyAnalytics::itemName(kPropMagicFinger));  // the bought prop reported
   EXPECT_EQ(Store::getIntForKey(Store::kEggCount, 2), 5);
   EXPECT_EQ(eggs(), 10);
 }

@@ -14,7 +14,6 @@
 #include "engine/backend/Image.h"
 #include "engine/services/Device.h"
 #include "game/dialogs/DialogTestKit.h"
-#include "engine/backend/Image.h"
 #include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
 
@@ -86,8 +85,11 @@ TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {
         if (what == "detail") LevelDetailDialog::show(game.get(), GameScene::kZPassLevel + 1, false, nullptr);
       });
       save(shot, std::string("dialog_") + name + (chinese ? "_zh" : "_en"));
-      if (!chinese && (what == "pass" || what == "buy"))
-        GameTestSupport::expectMatchesGolden(shot, "dialog_" + what);
+      if (!chinese && (what == "pass" || what == "buy")) {
+        const GameTestSupport::GoldenResult golden =
+            GameTestSupport::compareWithGolden(shot, "dialog_" + what);
+        EXPECT_EQ(golden.failure, "");
+      }
       director()->replaceScene(engine::Scene::create());
       frames(2);
       game = nullptr;

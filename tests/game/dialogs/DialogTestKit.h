@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Classes/flow/SceneFlow.h"
+#include "Classes/platform/HostClasses.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/StringValue.h"
@@ -38,8 +41,10 @@ class DialogSceneTest : public scenetest::GameSceneTest {
   }
   void TearDown() override {
     engine::MessageBox::clearShown();
-    engine::HostBridge::unregisterAll();
+    for (const auto& [classPath, method, signature] : hostMethods)
+      engine::HostBridge::unregisterStaticMethod(classPath, method, signature);
     GameSceneTest::TearDown();
+    SceneFlow::uninstall();
     director()->setFixedDeltaTime(0);
   }
 
@@ -95,7 +100,15 @@ class DialogSceneTest : public scenetest::GameSceneTest {
     return out;
   }
 
+  // The host answers a method as the phone's would (the desktop host is not running here).
+  void host(const std::string& classPath, const std::string& method, const std::string& signature,
+            engine::HostBridge::Method answer) {
+    engine::HostBridge::registerStaticMethod(classPath, method, signature, std::move(answer));
+    hostMethods.push_back({classPath, method, signature});
+  }
+
   int mapsOpened = 0;
+  std::vector<std::tuple<std::string, std::string, std::string>> hostMethods;
 };
 
 }  // namespace dialogtest

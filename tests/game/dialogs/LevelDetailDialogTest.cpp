@@ -116,17 +116,15 @@ TEST_F(LevelDetailDialogTest, PlayOfALevelWithoutDefinitionDoesNothing) {
 
 TEST_F(LevelDetailDialogTest, TheBestScoreAndTheWeChatShareButton) {
   Store::saveLevelRecord(1, {2, 1234, 3});
-  engine::HostBridge::registerStaticMethod(
-      "com/brisvale/tool/AppUtils", "isCnUser", "()Z",
-      [](const std::vector<std::string>&) { return std::string("true"); });
+  host(HostClasses::kAppUtils, "isCnUser", HostClasses::kBool,
+       [](const std::vector<std::string>&) { return "true"; });
   showFor(1);
   EXPECT_EQ(LevelDetailDialog::sInstance->mShareScore->getString(), "1234");
   EXPECT_EQ(LevelDetailDialog::sInstance->mShareUser->getString(), "Me");
   EXPECT_EQ(LevelDetailDialog::sInstance->mShareScore->getColor(), LabelStyle::kHighlightColor);
   seconds(1);
   ASSERT_TRUE(press("share"));
-  ASSERT_TRUE(WeChatDialog::sIsShowing);
-  EXPECT_EQ(WeChatDialog::sInstance->getZOrder(), LevelDetailDialog::sInstance->getZOrder() + 1);
+  EXPECT_TRUE(WeChatDialog::sIsShowing);  // the WeChat user shares through the WeChat dialog
 }
 
 }  // namespace

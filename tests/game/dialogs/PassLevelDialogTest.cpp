@@ -109,7 +109,7 @@ TEST_F(PassLevelDialogTest, StarsFollowTheCountAndOtherCountsLeaveThem) {
 }
 
 TEST_F(PassLevelDialogTest, ProfileNameArrivesLaterAndAMissingPhotoKeepsTheLayoutsPicture) {
-  Store::saveStringForKey(Store::kSlotFacebookPhoto, "/nowhere/photo.png");
+  Store::saveStringForKey(Store::kSlotFacebookPhoto, "/nowhere/photo.png");  // the file is gone
   ASSERT_TRUE(open(1));
   win();
   PassLevelDialog* d = PassLevelDialog::sInstance;

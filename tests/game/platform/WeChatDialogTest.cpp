@@ -65,13 +65,16 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   EXPECT_TRUE(WXWrapperNS::isSharePending());
   frames(1);
   EXPECT_EQ(eggs(), 5);
-  ASSERT_EQ(engine::MessageBox::openCount(), 1);  // the reward's box takes every touch until closed
-  engine::MessageBox::clearShown();
+  // The reward's message box takes every touch until its OK (centred, 105 below the middle).
+  ASSERT_EQ(engine::MessageBox::openCount(), 1);
+  tap(320, 480 - 105);
+  EXPECT_EQ(engine::MessageBox::openCount(), 0);
   tap(430, 58);  // to the timeline
   frames(1);
   EXPECT_EQ(eggs(), 10);
   engine::MessageBox::clearShown();
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
+  tap(320, 480 - 105);
   tap(606, 122);  // close
   EXPECT_FALSE(WeChatDialog::sIsShowing);
 }

@@ -39,7 +39,9 @@ class GameSceneRenderTest : public GameSceneTest {
   engine::SdlBackend* sdl = nullptr;
 };
 
-using GameTestSupport::channelDistance;
+int channelDistance(const engine::Color4B& a, const engine::Color4B& b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
 
 // Level 1 once "Ready!" and "Go!" have passed: the balls have fallen into the jar, the bars
 // frame the field, and the backdrop fills the screen.

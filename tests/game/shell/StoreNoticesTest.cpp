@@ -10,6 +10,7 @@
 
 #include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StoreNotices.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/services/UserDefault.h"
 #include "game/support/GameTestSupport.h"
@@ -25,6 +26,8 @@ class StoreNoticesTest : public ::testing::Test {
   void TearDown() override {
     engine::UserDefault::setWriteFailureHandler(nullptr);
     engine::MessageBox::clearShown();
+    // A box shown before any scene runs waits for one; the pool still holds it.
+    engine::AutoreleasePool::instance().clear();
     GameTestSupport::clearStore();
   }
 };

@@ -43,7 +43,10 @@ TEST_F(TitleRenderTest, TheTitleScreenMatchesTheGolden) {
   const engine::Image shot = shoot();
   ASSERT_EQ(shot.width(), 640);
   ASSERT_EQ(shot.height(), 960);
-  GameTestSupport::expectMatchesGolden(shot, "title_screen");
+  shot.savePng((std::filesystem::current_path() / "title_screen.png").string());
+  const GameTestSupport::GoldenResult golden = GameTestSupport::compareWithGolden(shot, "title_screen");
+  if (golden.written) GTEST_SKIP() << "golden written";
+  EXPECT_EQ(golden.failure, "");
 }
 
 // For the eye (saved in the test folder): the award's message box in both languages, and the
@@ -55,7 +58,6 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
                                                                   : engine::LanguageType::English);
     StringValue::resetLanguageForTests();
     MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, "");
-    engine::MessageBox::closeAll();
     engine::MessageBox::clearShown();
     director()->reset();
     ASSERT_TRUE(launch());
@@ -63,7 +65,7 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
     const engine::Image award = shoot();
     award.savePng((std::filesystem::current_path() / (std::string("title_award_") + lang + ".png")).string());
     ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
-    engine::MessageBox::closeAll();
+    engine::MessageBox::clearShown();
 
     engine::Scene* scene = MapLoaddingScene::createScene();
     director()->replaceScene(scene);

@@ -54,12 +54,12 @@ class TitleTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    engine::MessageBox::closeAll();
+    engine::HostBridge::unregisterAll();
+    engine::MessageBox::clearShown();
     engine::Today::clear();
     engine::Today::setLocalTimeSource(nullptr);
     gameSceneSeams() = GameSceneSeams{};
     titleSeams() = TitleSeams{};
-    engine::HostBridge::unregisterAll();
     AppDelegate::hooks().createFirstScene = nullptr;
     director()->reset();
     engine::TextureCache::getInstance()->waitForAsyncDecodes();
@@ -75,7 +75,6 @@ class TitleTest : public ::testing::Test {
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
   static void frame() { director()->tick(1.0f / 60); }
-  static constexpr const char* kAnalyticsKit = "com/umeng/analytics/MobClickCpp";
   // Counts the game's calls of one host method (the platform's store page, analytics).
   static void countHostCalls(const char* classPath, const char* method, const char* signature, int& calls) {
     engine::HostBridge::registerStaticMethod(classPath, method, signature,

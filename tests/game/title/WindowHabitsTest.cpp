@@ -17,7 +17,6 @@
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Random.h"
-#include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
 #include "game/title/TitleTestKit.h"
 
@@ -111,9 +110,10 @@ class WindowHabits : public TitleTest {
     const float s = director()->getScaleX(), fh = director()->getFrameSize().height;
     return {a.x * s + bars.x, fh - (b.y * s + bars.y), b.x * s + bars.x, fh - (a.y * s + bars.y)};
   }
+  // Not the black of the bars or the clear colour.
   static bool painted(const engine::Image& shot, float x, float y) {
-    return GameTestSupport::channelDistance(shot.pixelAt(static_cast<int>(x), static_cast<int>(y)),
-                                            engine::Color4B(0, 0, 0, 255)) > 0;
+    const engine::Color4B p = shot.pixelAt(static_cast<int>(x), static_cast<int>(y));
+    return p.r > 0 || p.g > 0 || p.b > 0;
   }
 
   engine::SdlBackend* sdl = nullptr;
