@@ -4,10 +4,16 @@
 #   ./bench.sh --filter RE     only the benchmarks whose names match RE
 #   ./bench.sh --soak [N]      the long soak instead: the greedy bot over every level N times
 #                              (default 20); fails unless every level ends won or failed
+#   ./bench.sh --durability    the store's trials instead: 200 writers killed with SIGKILL at
+#                              random moments; fails unless every write that returned is found
+#   ./bench.sh --hostile       every baked file missing, then cut in half, under the headless
+#                              game (title, map, level 1); fails on a crash or a silent failure
 set -euo pipefail
 cd "$(dirname "$0")"
 
 SOAK=0
+DURABILITY=0
+HOSTILE=0
 REPEAT=20
 FILTER=""
 while [ $# -gt 0 ]; do
@@ -16,13 +22,19 @@ while [ $# -gt 0 ]; do
       SOAK=1
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then REPEAT=$2; shift; fi
       ;;
+    --durability)
+      DURABILITY=1
+      ;;
+    --hostile)
+      HOSTILE=1
+      ;;
     --filter)
       [ $# -gt 1 ] || { echo "bench.sh: --filter needs a pattern" >&2; exit 2; }
       FILTER=$2
       shift
       ;;
     -h|--help)
-      sed -n '2,6p' "$0"
+      sed -n '2,10p' "$0"
       exit 0
       ;;
     *)
@@ -38,6 +50,17 @@ done
 BUILD=build/bench
 JOBS=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSTARVEIL_BENCH=ON -DSTARVEIL_TESTS=OFF >/dev/null
+
+if [ "$DURABILITY" = 1 ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target starveil-store-trial
+  # On the build's disk, not a memory file system: the syncs must be real.
+  exec "$BUILD/tools/starveil-store-trial" --trials 200 --dir "$BUILD/durability"
+fi
+if [ "$HOSTILE" = 1 ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target starveil-headless
+  export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+  exec tests/hostile/hostile_resources.sh "$BUILD" --jobs "$JOBS"
+fi
 # The headless driver's target also bakes the resources the benchmarks load.
 cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench
 

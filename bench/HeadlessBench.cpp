@@ -16,6 +16,7 @@
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "bench/BenchStore.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
@@ -29,29 +30,9 @@ namespace {
 constexpr int kTapEvery = 40;
 constexpr float kTick = 1.0f / 60;
 
-// The store lives in a private folder for the run: a benchmark must never write the player's saves.
-class BenchStore {
- public:
-  BenchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "starveil-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) dir_ = pattern;
-  }
-  ~BenchStore() {
-    engine::UserDefault::destroyInstance();
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-  }
-  const std::string& dir() const { return dir_; }
-
- private:
-  std::string dir_;
-};
-
 bool launch() {
   static BenchStore store;
-  if (store.dir().empty()) return false;
-  engine::UserDefault::destroyInstance();
-  engine::UserDefault::setDataDirectory(store.dir());
+  if (!store.use()) return false;
   auto* null = dynamic_cast<engine::NullBackend*>(engine::currentBackend());
   if (null) {
     null->setFrameSize(engine::Size(640, 960));

@@ -96,17 +96,29 @@ void DemoVideoOverlay::build() {
   screen->setPosition(centre.x - screenWidth_ / 2, centre.y - screenHeight / 2);
   addChild(screen);
   screen_ = screen;
-  const char* pictures[] = {"rewards_egg.png", "btn_video.png", "rewards_egg.png"};
-  for (int i = 0; i < 3; ++i) {
+  // Something moves on the demo's screen: the game's props and an egg drifting to and fro.
+  const char* pictures[] = {"prop_fire_dragon.png", "rewards_egg.png", "prop_magic_finger.png",
+                            "prop_magic_brush.png", "prop_chains.png"};
+  for (int i = 0; i < 5; ++i) {
     engine::Sprite* drifter = engine::Sprite::create(pictures[i]);
     if (!drifter) continue;
-    const float y = 70.0f + 90.0f * static_cast<float>(i);
-    drifter->setPosition(40.0f + 150.0f * static_cast<float>(i), y);
-    drifter->setScale(0.8f);
+    const float fi = static_cast<float>(i);
+    const float y = 45.0f + 50.0f * fi;
+    const float from = 50.0f + std::fmod(113.0f * fi, screenWidth_ - 100);
+    drifter->setPosition(from, y);
+    drifter->setScale(0.55f);
     screen->addChild(drifter);
-    auto* there = engine::MoveTo::create(2.0f + 0.5f * static_cast<float>(i), Vec2(screenWidth_ - 50, y));
-    auto* back = engine::MoveTo::create(2.0f + 0.5f * static_cast<float>(i), Vec2(50, y));
+    const float seconds = 1.6f + 0.35f * fi;
+    auto* there = engine::MoveTo::create(seconds, Vec2(i % 2 ? 50 : screenWidth_ - 50, y));
+    auto* back = engine::MoveTo::create(seconds, Vec2(i % 2 ? screenWidth_ - 50 : 50, y));
     drifter->runAction(engine::RepeatForever::create(engine::Sequence::create({there, back})));
+  }
+  if (auto* mark = engine::LabelTTF::create(HostTexts::kDemoVideo.str(), kFont, 22)) {
+    mark->setColor(kPale);
+    mark->setOpacity(150);
+    mark->setAnchorPoint(Vec2(1, 1));
+    mark->setPosition(screenWidth_ - 12, screenHeight - 10);
+    screen->addChild(mark);
   }
 
   if (auto* title = engine::LabelTTF::create(HostTexts::kDemoVideo.str(), kFont, 54)) {
@@ -114,17 +126,18 @@ void DemoVideoOverlay::build() {
     title->setPosition(centre.x, centre.y + screenHeight / 2 + 80);
     addChild(title);
   }
-  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoVideoNote.str(), kFont, 28)) {
+  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoVideoNote.str(), kFont, 26)) {
     note->setColor(kPale);
-    note->setDimensions(engine::Size(visible.width - 60, 0));
+    note->setDimensions(engine::Size(visible.width - 40, 0));
     note->setHorizontalAlignment(engine::TextHAlignment::Center);
-    note->setPosition(centre.x, centre.y - screenHeight / 2 - 70);
+    note->setAnchorPoint(Vec2(0.5f, 1));
+    note->setPosition(centre.x, centre.y - screenHeight / 2 - 50);
     addChild(note);
   }
   countdown_ = engine::LabelTTF::create("", kFont, 44);
   if (countdown_) {
     countdown_->setColor(kGold);
-    countdown_->setPosition(centre.x, centre.y - screenHeight / 2 - 150);
+    countdown_->setPosition(centre.x, centre.y - screenHeight / 2 - 200);
     addChild(countdown_);
   }
   auto* track = engine::LayerColor::create(engine::Color4B(60, 64, 110, 255), screenWidth_, 10);

@@ -51,7 +51,15 @@ int clampToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, 0, INT_MAX));
 }
 
+#ifndef STARVEIL_DESKTOP_ID
+#define STARVEIL_DESKTOP_ID "example.starveil.Starveil"
+#endif
+
 }  // namespace
+
+std::string DesktopHost::appStreamLink() {
+  return std::string("appstream:") + STARVEIL_DESKTOP_ID;
+}
 
 DesktopHost& DesktopHost::instance() {
   static DesktopHost host;
@@ -107,8 +115,9 @@ void DesktopHost::registerAppUtils() {
 void DesktopHost::rateApp() {
   ++rateRequests_;
   // The software centre's page of the game; SDL hands the link to the desktop's opener.
-  if (settings_.openLinks && SDL_OpenURL(kAppStreamLink) == 0) return;
-  engine::logInfo(std::string("rate: nothing here opens ") + kAppStreamLink);
+  const std::string link = appStreamLink();
+  if (settings_.openLinks && SDL_OpenURL(link.c_str()) == 0) return;
+  engine::logInfo("rate: nothing here opens " + link);
 }
 
 // ---- rewarded videos ----

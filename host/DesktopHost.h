@@ -17,7 +17,8 @@ namespace host {
 class DesktopHost {
  public:
   static constexpr int kVideoRewardEggs = 20;
-  static constexpr const char* kAppStreamLink = "appstream:org.starveil.Starveil";
+  // The software centre's page of the game: "appstream:" and the game's desktop id.
+  static std::string appStreamLink();
 
   static DesktopHost& instance();
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Starveil builds and runs with; does nothing when all are present.
+#   scripts/deps.sh           what ./play.sh, ./test.sh and ./bench.sh need
+#   scripts/deps.sh --fuzz    that and clang with libFuzzer, for ./fuzz.sh only
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +15,9 @@ PACKAGES=(
   xvfb xauth
   desktop-file-utils appstream
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 # --packaging: also what ./package.sh needs to make and check the .deb.
 if [ "${1:-}" = "--packaging" ]; then
   PACKAGES=(dpkg-dev fakeroot file lintian)

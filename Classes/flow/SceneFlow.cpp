@@ -10,9 +10,9 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
+#include "Classes/map/RateAppDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/NativeEntryPoints.h"
-#include "Classes/platform/WeChatDialog.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/title/SettingLayer.h"
@@ -21,24 +21,26 @@
 
 namespace {
 
-// The title screen opens every run; the settings panel serves the game scene.
-void installTitle() {
-  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = {[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
-    SettingLayer::show(parent, z, listener);
-  };
-}
-
-}  // namespace
-
-namespace {
-
 // A dialog class's "is showing" test and closer, as the lower folders see them.
 template <typename Dialog>
 DialogSeam seamOf() {
   return DialogSeam{[] { return Dialog::sIsShowing; }, [] { Dialog::hide(); }};
+}
+
+// The title screen opens every run; the settings panel serves the game scene; the title's rate
+// button opens the map's rate dialog.
+void installTitle() {
+  AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
+  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
+  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    SettingLayer::show(parent, z, listener);
+  };
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = setting;
+  game.showSetting = showSetting;
+  TitleSeams& title = titleSeams();
+  title.rateDialog = seamOf<RateAppDialog>();
+  title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
 }
 
 void installDialogs(GameSceneSeams& s) {
@@ -56,17 +58,11 @@ void installDialogs(GameSceneSeams& s) {
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
 
-  // The map's hooks for the level's dialogs.
+  // The map's hook for the store (it may call Store directly now that the store is below it).
   MapScreens& map = mapScreens();
-  map.levelDetail = seamOf<LevelDetailDialog>();
-  map.buy = seamOf<BuyDialog>();
-  map.share = seamOf<WeChatDialog>();
   map.store = seamOf<Store>();
   map.showStore = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
     Store::show(parent, z, listener);
-  };
-  map.showLevelDetail = [](engine::Node* parent, int z, bool fromMap, OnClickListener* listener) {
-    LevelDetailDialog::show(parent, z, fromMap, listener);
   };
 }
 

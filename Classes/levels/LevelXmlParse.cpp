@@ -37,11 +37,50 @@ float toFloat(const char* s) {
   return s ? std::strtof(s, nullptr) : 0.0f;
 }
 
+// Whether the text starts with a decimal number (after blanks and a sign), as the leading-number
+// rule reads it; text without one would silently read as 0.
+bool startsWithNumber(const char* s) {
+  if (!s) return false;
+  while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r') ++s;
+  if (*s == '+' || *s == '-') ++s;
+  return *s >= '0' && *s <= '9';
+}
+
+// The first reason a level cannot be played; the level is refused when one is set.
+struct Refusal {
+  std::string reason;
+  void set(const std::string& why) {
+    if (reason.empty()) reason = why;
+  }
+  explicit operator bool() const { return !reason.empty(); }
+};
+
+// A count of the level file within 0..max, or a refusal naming the property.
+bool readCount(const char* text, int max, const char* what, Refusal& refusal, int& out) {
+  if (!startsWithNumber(text)) {
+    refusal.set(std::string(what) + " " + engine::quoteForLog(text ? text : "") + " is not a number");
+    return false;
+  }
+  const int n = toInt(text);
+  if (n < 0 || n > max) {
+    refusal.set(std::string(what) + " " + engine::quoteForLog(text) + " is outside 0.." +
+                std::to_string(max));
+    return false;
+  }
+  out = n;
+  return true;
+}
+
 // Fills the six ball lists and the egg count from a "balls" element.
-void applyBalls(LevelBean* level, const XMLElement* balls, const std::string& fileName) {
+void applyBalls(LevelBean* level, const XMLElement* balls, const std::string& fileName, Refusal& refusal) {
   BallBeanList ice, defaults, expand, reward, pets, holes;
   int eggs = 0;
+  int placed = 0;
   for (const XMLElement* e = balls->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    if (++placed > LevelXmlParse::kMaxPlacedBalls) {
+      refusal.set("more than " + std::to_string(LevelXmlParse::kMaxPlacedBalls) + " pre-placed balls");
+      return;
+    }
     const char* x = e->Attribute("x");
     const char* y = e->Attribute("y");
     const char* type = e->Attribute("ballType");
@@ -87,28 +126,35 @@ void applyBalls(LevelBean* level, const XMLElement* balls, const std::string& fi
 }
 
 // "goods" counts only when all three counts are given; it then replaces the collect list.
-void applyGoods(LevelBean* level, const XMLElement* goods) {
-  const char* counts[3] = {goods->Attribute("mascot"), goods->Attribute("gem"), goods->Attribute("plant")};
+// Counts are checked before a single record is made: a huge count must not eat memory.
+void applyGoods(LevelBean* level, const XMLElement* goods, Refusal& refusal) {
+  const char* names[3] = {"mascot", "gem", "plant"};
+  const char* counts[3] = {goods->Attribute(names[0]), goods->Attribute(names[1]),
+                           goods->Attribute(names[2])};
   for (const char* c : counts) {
     if (!hasText(c)) return;
   }
   const int types[3] = {kBallTypeGoodsMascot, kBallTypeGoodsGem, kBallTypeGoodsPlant};
   std::vector<int> numbers;
+  for (int k = 0; k < 3; ++k) {
+    int n = 0;
+    const std::string what = std::string("goods ") + names[k] + " count";
+    if (!readCount(counts[k], LevelXmlParse::kMaxGoodsPerKind, what.c_str(), refusal, n)) return;
+    numbers.push_back(n);
+  }
   BallBeanList list;
   for (int k = 0; k < 3; ++k) {
-    int n = toInt(counts[k]);
-    numbers.push_back(n);
-    for (int i = 0; i < n; ++i) list.push_back(adopt(new BallBean(0, 0, types[k], kColorNone)));
+    for (int i = 0; i < numbers[k]; ++i) list.push_back(adopt(new BallBean(0, 0, types[k], kColorNone)));
   }
   level->setCollectGoodsCount(std::move(numbers));
   level->setCollectGoods(std::move(list));
 }
 
-void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fileName) {
+void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fileName, Refusal& refusal) {
   const std::string name = p->Name();
   const char* text = p->GetText();
   if (name == "goods") {
-    applyGoods(level, p);
+    applyGoods(level, p, refusal);
   } else if (name == "dropRange") {
     const char* minValue = p->Attribute("minValue");
     const char* maxValue = p->Attribute("maxValue");
@@ -117,11 +163,19 @@ void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fil
       level->setMaxDropRange(toInt(maxValue));
     }
   } else if (name == "balls") {
-    applyBalls(level, p, fileName);
+    applyBalls(level, p, fileName, refusal);
   } else if (name == "ballsColorType") {
     std::vector<int> colors;
     for (const XMLElement* c = p->FirstChildElement(); c; c = c->NextSiblingElement()) {
-      if (hasText(c->GetText())) colors.push_back(toInt(c->GetText()));
+      if (!hasText(c->GetText())) continue;
+      int colour = 0;
+      if (static_cast<int>(colors.size()) == LevelXmlParse::kMaxColourEntries) {
+        refusal.set("more than " + std::to_string(LevelXmlParse::kMaxColourEntries) + " ball colours");
+        return;
+      }
+      // A colour outside 0-5 has no ball look: such a level would drop no balls at all.
+      if (!readCount(c->GetText(), kColorCount - 1, "ball colour", refusal, colour)) return;
+      colors.push_back(colour);
     }
     level->setBallsColorType(std::move(colors));
   } else if (!hasText(text)) {
@@ -131,7 +185,10 @@ void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fil
   } else if (name == "levelMode") {
     level->setLevelMode(text);
   } else if (name == "ballsCount") {
-    level->setBallsCount(toInt(text));
+    // 0 is a level of pre-placed balls only.
+    int count = 0;
+    if (readCount(text, LevelXmlParse::kMaxBallsCount, "ballsCount", refusal, count))
+      level->setBallsCount(count);
   } else if (name == "levelMap") {
     level->setLevelMap(text);
   } else if (name == "goodsRate") {
@@ -153,7 +210,9 @@ LevelDictionary LevelXmlParse::parseLevelText(const std::string& xml, const std:
   LevelDictionary levels;
   tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
   if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-    engine::logError(fileName + ": malformed level file (" + (doc.ErrorStr() ? doc.ErrorStr() : "no root") +
+    // tinyxml2's message names the element where it failed, and a name can be huge.
+    engine::logError(fileName + ": malformed level file (" +
+                     engine::quoteForLog(doc.ErrorStr() ? doc.ErrorStr() : "no root", 200) +
                      "), no levels loaded");
     return levels;
   }
@@ -168,8 +227,22 @@ LevelDictionary LevelXmlParse::parseLevelText(const std::string& xml, const std:
     for (const XMLElement* e = group->FirstChildElement(); e; e = e->NextSiblingElement()) {
       auto level = adopt(new LevelBean());
       level->setLevelHoroscopeName(groupName);
-      for (const XMLElement* p = e->FirstChildElement(); p; p = p->NextSiblingElement()) {
-        applyProperty(level.get(), p, fileName);
+      Refusal refusal;
+      for (const XMLElement* p = e->FirstChildElement(); p && !refusal; p = p->NextSiblingElement()) {
+        applyProperty(level.get(), p, fileName, refusal);
+      }
+      if (!refusal && level->getBallsCount() > 0 && level->getBallsColorType().empty()) {
+        refusal.set("ballsCount is " + std::to_string(level->getBallsCount()) +
+                    " but no ball colour is listed");
+      }
+      if (refusal) {
+        // Its number may come after the fault: read it for the log line.
+        const XMLElement* num = e->LastChildElement("levelNum");
+        const std::string which = num && hasText(num->GetText()) ? std::to_string(toInt(num->GetText()))
+                                                                 : std::to_string(level->getLevelNum());
+        engine::logError(fileName + ": level " + which + " line " + std::to_string(e->GetLineNum()) +
+                         " refused: " + refusal.reason);
+        continue;
       }
       levels[level->getLevelNum()] = level;  // a later level of the same number wins
     }

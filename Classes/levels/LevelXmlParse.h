@@ -32,6 +32,13 @@ class LevelXmlParse {
 
   static constexpr const char* kLevelFile = "levels.xml";
 
+  // What one level can hold. A level beyond these (or with a negative or non-numeric ball count,
+  // or a colour without a look) is refused whole, with one log line naming it.
+  static constexpr int kMaxBallsCount = 200;    // balls the field keeps topped up to
+  static constexpr int kMaxGoodsPerKind = 100;  // mascots, gems or plants to collect
+  static constexpr int kMaxPlacedBalls = 500;   // children of "balls"
+  static constexpr int kMaxColourEntries = 60;  // children of "ballsColorType"
+
  private:
   static LevelDictionary _gameLevelData;
   static bool sLoaded;

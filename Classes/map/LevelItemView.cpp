@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/map/ComingsoonDialog.h"
-#include "Classes/map/MapScreens.h"
 #include "Classes/panel/LabelStyle.h"
 #include "Classes/panel/MemberBinding.h"
 #include "Classes/panel/OnClickListener.h"
-#include "Classes/play/GameScene.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/LabelTTF.h"
@@ -125,24 +123,17 @@ void LevelItemView::onClick(engine::Ref*) {
   const bool defined = LevelXmlParse::getLevel(levelIndex) != nullptr;
   engine::Node* mapLayer =
       getParent() && getParent()->getParent() ? getParent()->getParent()->getParent() : nullptr;
-  MapScreens& screens = mapScreens();
   // A level the file does not define would strand the player on an empty scene: whether open
   // or not, it is "coming soon".
   if ((lock != 0 || levelIndex == 1) && defined) {
     AudioManager::playMenuEffect();
-    if (!screens.showLevelDetail) {
-      // No detail dialog in this build: the level starts at once, as its play button would.
-      MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, levelIndex);
-      engine::Director::getInstance()->replaceScene(GameScene::scene());
-      return;
-    }
-    if (!screens.levelDetail.showing() && mapLayer) {
+    if (!LevelDetailDialog::sIsShowing && mapLayer) {
       // The dialog describes the stored current level, so the key is written first; when
       // nothing showed, the old level stands again.
       const std::string before = MyCCUserDefault::getForStringKey(MyCCUserDefault::kKeyCurrentLevel);
       MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, levelIndex);
-      screens.showLevelDetail(mapLayer, kLevelDetailZ, true, listener);
-      if (screens.levelDetail.showing()) return;
+      LevelDetailDialog::show(mapLayer, kLevelDetailZ, true, listener);
+      if (LevelDetailDialog::sIsShowing) return;
       MyCCUserDefault::saveForStringKey(MyCCUserDefault::kKeyCurrentLevel, before);
     }
     if (listener) listener->onDialogClose(this);

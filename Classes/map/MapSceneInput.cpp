@@ -3,10 +3,15 @@
 
 #include <algorithm>
 
+#include "Classes/dialogs/BuyDialog.h"
+#include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/map/ComingsoonDialog.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
+#include "Classes/platform/WeChatDialog.h"
 #include "Classes/shell/AudioManager.h"
+#include "Classes/title/SettingLayer.h"
+#include "Classes/title/StartSceneLayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
@@ -46,12 +51,12 @@ void MapSceneLayer::openShop(engine::Ref*) {
 void MapSceneLayer::openSetting(engine::Ref*) {
   AudioManager::playMenuEffect();
   raiseMenu(mSettingMenu, mStoreMenu);
-  if (screens().setting.showing()) {
-    screens().setting.close();
+  if (SettingLayer::sIsShowing) {
+    SettingLayer::hide();
     dialogOpen = false;
-  } else if (!dialogOpen && screens().showSetting) {
-    screens().showSetting(this, kPanelZ, this);
-    dialogOpen = screens().setting.showing();
+  } else if (!dialogOpen) {
+    SettingLayer::show(this, kPanelZ, this);
+    dialogOpen = SettingLayer::sIsShowing;
   }
 }
 
@@ -83,7 +88,7 @@ void MapSceneLayer::onOpenHelp() {
 
 void MapSceneLayer::onBack() {
   AudioManager::playMenuEffect();
-  screens().setting.close();
+  SettingLayer::hide();
   goToStartScene();
 }
 
@@ -92,8 +97,7 @@ void MapSceneLayer::onHide() {
 }
 
 void MapSceneLayer::goToStartScene() {
-  engine::Scene* start = screens().createStartScene ? screens().createStartScene() : nullptr;
-  if (start) engine::Director::getInstance()->replaceScene(start);
+  engine::Director::getInstance()->replaceScene(StartSceneLayer::createScene());
 }
 
 void MapSceneLayer::keyBackClicked() {
@@ -104,15 +108,15 @@ void MapSceneLayer::keyBackClicked() {
     s.guide.close();
   } else if (ComingsoonDialog::sIsShowing) {
     ComingsoonDialog::hide();
-  } else if (s.buy.showing()) {
-    s.buy.close();
+  } else if (BuyDialog::sIsShowing) {
+    BuyDialog::hide();
   } else if (s.store.showing()) {
     s.store.close();
-  } else if (s.levelDetail.showing()) {
-    s.levelDetail.close();
-    s.share.close();
-  } else if (s.setting.showing()) {
-    s.setting.close();
+  } else if (LevelDetailDialog::sIsShowing) {
+    LevelDetailDialog::hide();
+    WeChatDialog::hide();
+  } else if (SettingLayer::sIsShowing) {
+    SettingLayer::hide();
   } else {
     goToStartScene();
   }

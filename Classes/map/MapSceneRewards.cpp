@@ -1,36 +1,23 @@
 // What the map pays and asks for on entry: the one-time new-user bonus, the rating reward and
 // the rating prompt.
 
-#include <ctime>
 #include <string>
 
 #include "Classes/map/MapRecords.h"
 #include "Classes/map/MapSceneLayer.h"
-#include "Classes/map/MapScreens.h"
 #include "Classes/map/RateAppDialog.h"
+#include "Classes/platform/MyAnalytics.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/scene/MessageBox.h"
-
-namespace {
-
-std::string today() {
-  if (mapScreens().today) return mapScreens().today();
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &local);
-  return text;
-}
-
-}  // namespace
+#include "engine/services/Today.h"
 
 void MapSceneLayer::rewardItems() {
   if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotNewUserBonus) > 0) return;
   if (!MapRecords::payNewUserBonus()) return;
   engine::MessageBox::show(Texts::kNewUserAward.str(), Texts::kCongratulations.str());
+  MyAnalytics::newuserbonus();
 }
 
 void MapSceneLayer::rateAppDialog() {
@@ -39,7 +26,7 @@ void MapSceneLayer::rateAppDialog() {
       AppDelegate::payRateReward();
       break;
     case 0: {
-      const std::string now = today();
+      const std::string now = engine::Today::text();
       const std::string last = MyCCUserDefault::getStringForKey(MyCCUserDefault::kSlotRateOfferDate);
       MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotRateOfferDate, now);
       if (MapRecords::isRatingDue(last, now) && !RateAppDialog::sIsShowing)

@@ -3,6 +3,7 @@
 #include "Classes/map/RatePage.h"
 #include "Classes/panel/MemberBinding.h"
 #include "Classes/panel/PanelLoader.h"
+#include "Classes/platform/MyAnalytics.h"
 #include "Classes/shell/AudioManager.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
@@ -32,7 +33,7 @@ RateAppDialog* RateAppDialog::loadInstance() {
 }
 
 void RateAppDialog::show(engine::Node* parent, int zOrder) {
-  showDialog(parent, zOrder);
+  if (showDialog(parent, zOrder)) MyAnalytics::clickRateDialog();
 }
 
 void RateAppDialog::rate(engine::Ref*) {

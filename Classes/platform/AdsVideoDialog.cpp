@@ -25,7 +25,8 @@ int AdsVideoDialog::mRewardType = 0;
 
 namespace {
 constexpr uint8_t kDimOpacity = 150;
-constexpr float kCaptionX = 230;
+constexpr float kPanelMargin = 34;
+constexpr float kRewardHeight = 84;
 constexpr float kCaptionY = 200;
 constexpr float kCaptionSize = 40;
 constexpr float kIconWidth = 90;
@@ -132,16 +133,27 @@ bool AdsVideoDialog::init() {
   addChild(panel, kPanelZ);
   const engine::Size box = panel->getContentSize();
 
+  // The caption and the reward picture side by side, centred on the panel at the caption's
+  // height; a caption too wide for the panel in this language and font is scaled to fit.
   const int amount = mRewardType == 0 ? kVideoEggs : 1;
-  if (engine::LabelTTF* caption = VideoOfferLook::createCaption(amount, kCaptionSize)) {
-    caption->setPosition(kCaptionX, kCaptionY);
+  engine::LabelTTF* caption = VideoOfferLook::createCaption(amount, kCaptionSize);
+  engine::Sprite* reward = engine::Sprite::create(rewardPicture(mRewardType));
+  if (reward && reward->getContentSize().height > kRewardHeight)
+    reward->setScale(kRewardHeight / reward->getContentSize().height);
+  const float rewardWidth = reward ? reward->getContentSize().width * reward->getScaleX() : 0;
+  if (caption) {
+    const float room = box.width - 2 * kPanelMargin - rewardWidth;
+    const float width = caption->getContentSize().width;
+    if (width > room && width > 0) caption->setScale(room / width);
+    const float captionWidth = width * caption->getScaleX();
+    const float left = (box.width - captionWidth - rewardWidth) / 2;
+    caption->setPosition(left + captionWidth / 2, kCaptionY);
     panel->addChild(caption);
-    if (engine::Sprite* reward = engine::Sprite::create(rewardPicture(mRewardType))) {
-      reward->setPosition(
-          kCaptionX + caption->getContentSize().width / 2 + reward->getContentSize().width / 2, kCaptionY);
-      panel->addChild(reward);
-    }
+    if (reward) reward->setPosition(left + captionWidth + rewardWidth / 2, kCaptionY);
+  } else if (reward) {
+    reward->setPosition(box.width / 2, kCaptionY);
   }
+  if (reward) panel->addChild(reward);
 
   if (auto* closeItem =
           engine::MenuItemImage::create("close_big.png", "close.png", [this](engine::Ref*) { close(); })) {
@@ -224,9 +236,14 @@ void AdsVideoDialog::adsWatched() {
     using Store = MyCCUserDefault;
     const int count = Store::getIntForKey(Store::kPropInfo, mRewardType);
     const int eggs = Store::getIntForKey(Store::kEggCount, Store::kEggSlotBalance);
-    // The video's 20 eggs become the prop; never more than the player holds.
-    Store::saveIntForKey(Store::kPropInfo, mRewardType, count <= 0 ? 1 : count + 1);
-    Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, eggs - std::clamp(eggs, 0, kVideoEggs));
+    // The video's 20 eggs become the prop, both records in one write; never more eggs than
+    // the player holds.
+    const int type = mRewardType;
+    Store::writeTogether([&] {
+      return Store::saveIntForKey(Store::kPropInfo, type, count <= 0 ? 1 : count + 1) &&
+             Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance,
+                                  eggs - std::clamp(eggs, 0, kVideoEggs));
+    });
   }
   retain();  // the game scene's answer may replace the scene
   engine::NotificationCenter::getInstance()->postNotification(kWatchedNotification);

@@ -15,7 +15,6 @@ class Touch;
 // finished video converts its eggs into the prop and tells the game scene, a closed offer says so.
 class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
  public:
-  bool isOverlayShowing() const override { return sIsShowing && sInstance == this; }
   static constexpr int kTouchPriority = -242;
   static constexpr int kMenuPriority = -243;
   static constexpr int kVideoEggs = 20;
@@ -24,6 +23,7 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
 
   static AdsVideoDialog* sInstance;
   static bool sIsShowing;
+  bool isOverlayShowing() const override { return sInstance == this; }
   static int mRewardType;  // 0 = 20 eggs, 1..4 = one prop of that kind
 
   // Nothing shows when no video is available; callers check sIsShowing afterwards.

@@ -9,7 +9,9 @@
 #include "Classes/shell/MyCCUserDefault.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/MessageBox.h"
+#include "engine/scene/Sprite.h"
 #include "engine/services/HostBridge.h"
 
 using engine::HostBridge;
@@ -47,6 +49,11 @@ MySocialManager* MySocialManager::shareMySocialManager() {
 void MySocialManager::destroyInstance() {
   delete sharedInstance;
   sharedInstance = nullptr;
+}
+
+engine::Sprite* MySocialManager::createProfileSprite(const std::string& file) {
+  if (file.empty() || !engine::FileUtils::getInstance()->isFileExist(file)) return nullptr;
+  return engine::Sprite::create(file);
 }
 
 bool MySocialManager::isChineseUser() {

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 // Both share flows: WeChat through the host for the Chinese market, a wall post through the
 // social kit for everybody else; and the kit's delegate, which keeps the player's name and
 // picture. A lazily created singleton.
@@ -26,6 +30,9 @@ class MySocialManager {
   static MySocialManager* sharedInstance;
 
   static bool isChineseUser();
+  // The player's stored profile picture as a sprite (the dialogs' share areas), or null when the
+  // file is gone or unreadable.
+  static engine::Sprite* createProfileSprite(const std::string& file);
   void postMessageOnWeChat(bool toTimeline, bool textOnly);
   void postMessageOnFacebookWall();
 

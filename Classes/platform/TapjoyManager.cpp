@@ -35,12 +35,17 @@ void TapjoyManager::updateTapjoyPoint(int points) {
   using Store = MyCCUserDefault;
   const int64_t eggs = Store::getIntForKey(Store::kEggCount, Store::kEggSlotBalance);
   const int64_t recorded = std::max(0, Store::getIntForKey(Store::kEggCount, Store::kEggSlotOfferWall));
-  if (points > recorded) {
-    // 64-bit sums, clamped: a large balance must never wrap the eggs into a debt.
-    const int64_t credited = std::clamp<int64_t>(eggs + (points - recorded), 0, INT_MAX);
-    Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, static_cast<int>(credited));
-  }
-  Store::saveIntForKey(Store::kEggCount, Store::kEggSlotOfferWall, points);
+  // The credit and the new record go together: a crash between them would pay the points again.
+  const bool written = Store::writeTogether([&] {
+    if (points > recorded) {
+      // 64-bit sums, clamped: a large balance must never wrap the eggs into a debt.
+      const int64_t credited = std::clamp<int64_t>(eggs + (points - recorded), 0, INT_MAX);
+      if (!Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, static_cast<int>(credited)))
+        return false;
+    }
+    return Store::saveIntForKey(Store::kEggCount, Store::kEggSlotOfferWall, points);
+  });
+  if (!written) return;
   engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
   center->postNotification(kShopEggNotification);
   center->postNotification(kYourEggNotification);

@@ -43,7 +43,10 @@ engine::LabelTTF* createCaption(int amount, float fontSize) {
   char text[128];
   std::snprintf(text, sizeof text, Texts::kWatchVideo.str(), amount);
   engine::LabelTTF* caption = engine::LabelTTF::create(text, kFont, fontSize);
-  if (caption) caption->setColor(kOfferBlue);
+  if (!caption) return nullptr;
+  caption->setColor(kOfferBlue);
+  // The offer's blue alone is hard to read on the night-blue panels: a white rim carries it.
+  caption->enableStroke(engine::Color3B(255, 255, 255), 2);
   return caption;
 }
 

@@ -49,7 +49,9 @@ void rewardFromShare() {
   const int eggs =
       MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
   const int paid = eggs > INT_MAX - kShareRewardEggs ? INT_MAX : eggs + kShareRewardEggs;
-  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
+  // No message for eggs the store could not keep.
+  if (!MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid))
+    return;
   engine::MessageBox::show(Texts::kShareReward.str(), Texts::kCongratulations.str());
   MyAnalytics::shareSuccess();
   AudioManager::playEffect(kRewardSound);

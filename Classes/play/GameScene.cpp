@@ -15,6 +15,7 @@
 #include "Classes/play/ChainsAndScoreBar.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/LevelResultRecorder.h"
+#include "Classes/play/PlayCheck.h"
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/GameConstants.h"
@@ -59,6 +60,15 @@ void openLevelInstead(int nextLevel) {
 }  // namespace
 
 engine::Scene* GameScene::scene() {
+  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  if (const LevelBean* level = LevelXmlParse::getLevel(chosen)) {
+    // Refused before anything is built: the screen that asked stays, under a box naming the file.
+    const std::string bad = PlayCheck::unusableFile(*level);
+    if (!bad.empty()) {
+      PlayCheck::refuse(chosen, bad);
+      return nullptr;
+    }
+  }
   engine::Scene* scene = engine::Scene::create();
   if (GameScene* layer = GameScene::create()) scene->addChild(layer);
   return scene;

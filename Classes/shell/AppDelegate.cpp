@@ -7,11 +7,13 @@
 
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/shell/StoreNotices.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/UserDefault.h"
 
 const char* const AppDelegate::kSearchPaths[kSearchPathCount] = {"ui/pics", "ui/ccb", "fonts", "map",
                                                                  "image"};
@@ -52,6 +54,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   engine::Scene* first = hooks().createFirstScene ? hooks().createFirstScene() : nullptr;
   if (!first) first = engine::Scene::create();
   director->runWithScene(first);
+  StoreNotices::install();
 
   if (hooks().analyticsStartApp) hooks().analyticsStartApp();
   return true;
@@ -64,6 +67,8 @@ void AppDelegate::applicationDidEnterBackground() {
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   audio->pauseBackgroundMusic();
   audio->pauseAllEffects();
+  // A phone may end a backgrounded game without warning: the file alone must hold everything.
+  engine::UserDefault::getInstance()->checkpoint();
   if (hooks().analyticsPause) hooks().analyticsPause();
 }
 

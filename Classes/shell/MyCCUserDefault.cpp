@@ -145,8 +145,11 @@ std::string MyCCUserDefault::formatLevelRecord(const LevelRecord& r) {
 }
 
 MyCCUserDefault::LevelRecord MyCCUserDefault::getLevelRecord(int level) {
+  return parseLevelRecord(getDataForKey(kGameLevel, level));
+}
+
+MyCCUserDefault::LevelRecord MyCCUserDefault::parseLevelRecord(const std::string& text) {
   LevelRecord r;
-  std::string text = getDataForKey(kGameLevel, level);
   if (text.empty()) return r;
   engine::JsonDocument doc = engine::JsonDocument::parse(text);
   r.levelLock = doc.getInt("levelLock", 0);
@@ -171,8 +174,11 @@ std::string MyCCUserDefault::formatCurrentLevelData(const CurrentLevelData& d) {
 }
 
 MyCCUserDefault::CurrentLevelData MyCCUserDefault::getCurrentLevelData() {
+  return parseCurrentLevelData(getForStringKey(kKeyCurrentLevelData));
+}
+
+MyCCUserDefault::CurrentLevelData MyCCUserDefault::parseCurrentLevelData(const std::string& text) {
   CurrentLevelData d;
-  std::string text = getForStringKey(kKeyCurrentLevelData);
   if (text.empty()) return d;
   engine::JsonDocument doc = engine::JsonDocument::parse(text);
   // Every member is a number in quotes: read as text, then by the leading-number rule.

@@ -84,6 +84,8 @@ class MyCCUserDefault {
     int levelStar = 0;
   };
   static LevelRecord getLevelRecord(int level);
+  // The record's text as stored; members missing or of another type read as 0.
+  static LevelRecord parseLevelRecord(const std::string& text);
   static bool saveLevelRecord(int level, const LevelRecord& record);
   static std::string formatLevelRecord(const LevelRecord& record);
 
@@ -99,6 +101,8 @@ class MyCCUserDefault {
     int levelRewardEggs = 0;
   };
   static CurrentLevelData getCurrentLevelData();
+  // Every member a number in quotes; missing or unreadable members read as 0.
+  static CurrentLevelData parseCurrentLevelData(const std::string& text);
   static bool saveCurrentLevelData(const CurrentLevelData& data);
   static std::string formatCurrentLevelData(const CurrentLevelData& data);
 };

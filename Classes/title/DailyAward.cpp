@@ -2,10 +2,10 @@
 
 #include <climits>
 
+#include "Classes/platform/MyAnalytics.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StringValue.h"
-#include "Classes/title/TitleSeams.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/services/Today.h"
 
@@ -19,14 +19,16 @@ bool isEightDigits(const std::string& text) {
   return true;
 }
 
-// The award's guard first, then the eggs: an interrupted write never pays twice.
+// The award's two records in one transaction: both or neither.
 bool storeAward(const std::string& today) {
-  const int eggs =
-      MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
-  // Saturating: a damaged balance near the int limit must not wrap round to a debt.
-  const int paid = eggs > INT_MAX - DailyAward::kEggs ? INT_MAX : eggs + DailyAward::kEggs;
-  return MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, today) &&
-         MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
+  return MyCCUserDefault::writeTogether([&today] {
+    const int eggs =
+        MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
+    // Saturating: a damaged balance near the int limit must not wrap round to a debt.
+    const int paid = eggs > INT_MAX - DailyAward::kEggs ? INT_MAX : eggs + DailyAward::kEggs;
+    return MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, today) &&
+           MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
+  });
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ bool DailyAward::payIfDue() {
   if (!isDue(today, MyCCUserDefault::getStringForKey(MyCCUserDefault::kSlotDailyAwardDate))) return false;
   if (!storeAward(today)) return false;
   engine::MessageBox::show(Texts::kDailyAward.str(), Texts::kCongratulations.str());
-  if (titleSeams().dailyBonus) titleSeams().dailyBonus();
+  MyAnalytics::dailybonus();
   AudioManager::playEffect(AudioManager::kEffectGetCoin);
   return true;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Classes/panel/MemberBinding.h"
+#include "Classes/platform/AppUtilsNS.h"
+#include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/MySocialManager.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AnimationManager.h"
 #include "Classes/shell/AudioManager.h"
@@ -132,7 +135,13 @@ void StartSceneLayer::setMusic(engine::Ref*) {
 
 void StartSceneLayer::facebook(engine::Ref*) {
   AudioManager::playMenuEffect();
-  if (titleSeams().share) titleSeams().share();
+  // The title shares the game itself: always the introduction text on WeChat.
+  MySocialManager* social = MySocialManager::shareMySocialManager();
+  if (MySocialManager::isChineseUser()) {
+    social->postMessageOnWeChat(true, true);
+  } else {
+    social->postMessageOnFacebookWall();
+  }
 }
 
 void StartSceneLayer::help(engine::Ref*) {
@@ -144,7 +153,7 @@ void StartSceneLayer::rate(engine::Ref*) {
   AudioManager::playMenuEffect();
   TitleSeams& seams = titleSeams();
   if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotRateState) != 0) {
-    if (seams.rateApp) seams.rateApp();
+    AppUtilsNS::rateApp();
     return;
   }
   if (!seams.rateDialog.showing() && seams.showRateDialog) seams.showRateDialog(this, kZRateDialog);
@@ -155,7 +164,7 @@ void StartSceneLayer::keyBackClicked() {
     gameSceneSeams().guide.close();
     return;
   }
-  if (titleSeams().analyticsEnd) titleSeams().analyticsEnd();
+  MyAnalytics::end();
   AudioManager::playMenuEffect();
   engine::AudioEngine::end();
   engine::TextureCache::getInstance()->removeAllTextures();

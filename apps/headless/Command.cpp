@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "apps/headless/CommandError.h"
+#include "engine/base/Log.h"
 
 namespace headless {
 
@@ -67,11 +68,11 @@ long long Command::integerArg(std::size_t i, const char* what, long long min, lo
   char* end = nullptr;
   const long long v = std::strtoll(word.c_str(), &end, 10);
   if (word.empty() || *end != '\0' || errno == ERANGE) {
-    throw CommandError(std::string(what) + " must be a whole number, not '" + word + "'");
+    throw CommandError(std::string(what) + " must be a whole number, not " + engine::quoteForLog(word));
   }
   if (v < min || v > max) {
     throw CommandError(std::string(what) + " must be between " + std::to_string(min) + " and " +
-                       std::to_string(max) + ", not " + word);
+                       std::to_string(max) + ", not " + engine::quoteForLog(word));
   }
   return v;
 }
@@ -86,11 +87,11 @@ double Command::numberArg(std::size_t i, const char* what, double min, double ma
   char* end = nullptr;
   const double v = std::strtod(word.c_str(), &end);
   if (word.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) {
-    throw CommandError(std::string(what) + " must be a finite number, not '" + word + "'");
+    throw CommandError(std::string(what) + " must be a finite number, not " + engine::quoteForLog(word));
   }
   if (v < min || v > max) {
     throw CommandError(std::string(what) + " must be between " + formatNumber(min) + " and " +
-                       formatNumber(max) + ", not " + word);
+                       formatNumber(max) + ", not " + engine::quoteForLog(word));
   }
   return v;
 }

@@ -19,6 +19,7 @@
 #include "apps/headless/StateDump.h"
 #include "apps/headless/StoreCommands.h"
 #include "apps/headless/TitleCommands.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
 namespace headless {
@@ -124,7 +125,8 @@ Json CommandRunner::run(const std::string& line) {
 Json CommandRunner::dispatch(const Command& c) {
   if (c.name().empty()) throw CommandError("empty command");
   auto it = handlers_.find(c.name());
-  if (it == handlers_.end()) throw CommandError("unknown command '" + c.name() + "' (see --help)");
+  if (it == handlers_.end())
+    throw CommandError("unknown command " + engine::quoteForLog(c.name()) + " (see --help)");
   return it->second(c);
 }
 

@@ -19,8 +19,9 @@ engine::Vec2 InputInjector::windowPixelFor(const engine::Vec2& designPoint) {
   const engine::Director* director = engine::Director::getInstance();
   const engine::Size frame = director->getFrameSize();
   const engine::Vec2& origin = director->getVisibleOrigin();
-  return {(designPoint.x - origin.x) * director->getScaleX(),
-          frame.height - (designPoint.y - origin.y) * director->getScaleY()};
+  const engine::Vec2& bars = director->getLetterbox();
+  return {(designPoint.x - origin.x) * director->getScaleX() + bars.x,
+          frame.height - (designPoint.y - origin.y) * director->getScaleY() - bars.y};
 }
 
 void InputInjector::touch(Phase phase, const engine::Vec2& designPoint) {

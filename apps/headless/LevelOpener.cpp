@@ -5,6 +5,7 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/play/GameScene.h"
+#include "Classes/play/PlayCheck.h"
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/CommandError.h"
@@ -31,6 +32,10 @@ Json openLevel(int level, GameClock& clock, bool showGuide) {
   PlayResources::ensureLoaded();
   engine::Director* director = engine::Director::getInstance();
   engine::Scene* scene = GameScene::scene();
+  if (!scene) {
+    throw CommandError("level " + std::to_string(level) + " does not open: " + PlayCheck::lastRefusedFile() +
+                       " is missing or damaged");
+  }
   if (director->getRunningScene()) {
     director->replaceScene(scene);
   } else {

@@ -54,8 +54,7 @@ Json dumpPlatform() {
   Json video;
   if (host::DemoVideoOverlay* overlay = host::DemoVideoOverlay::current())
     video = {{"secondsLeft", overlay->secondsLeft()}};
-  return {{"eggs", Store::getIntForKey(Store::kEggCount, Store::kEggSlotBalance)},
-          {"offerWall",
+  return {{"offerWall",
            {{"balance", desktop.ledger().balance()},
             {"position", desktop.ledger().position()},
             {"recorded", Store::getIntForKey(Store::kEggCount, Store::kEggSlotOfferWall)}}},

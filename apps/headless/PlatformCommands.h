@@ -14,7 +14,7 @@ class GameClock;
 Json videoCommand(const Command& command, GameClock& clock);
 // offerwall earn N: completes demo offer N (each pays once), then one frame runs.
 Json offerWallCommand(const Command& command, GameClock& clock);
-// eggs, offer wall (balance, ledger position, recorded balance), shares, analytics, video.
+// The offer wall (balance, ledger position, recorded balance), shares, analytics, the video.
 Json dumpPlatform();
 
 }  // namespace headless

@@ -2,6 +2,7 @@
 // standard input, one JSON answer line per command on standard output.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/services/DataDirectoryLock.h"
 #include "engine/services/UserDefault.h"
 
 namespace {
@@ -30,9 +32,12 @@ int fail(int code, const std::string& message) {
   return code;
 }
 
-// Another level file for this run; false when it holds no level at all.
+// Another level file for this run; false when it holds no level at all. A relative path is
+// taken from the working directory, as a shell user means it; failing that, from the resources.
 bool loadLevels(const std::string& path) {
-  LevelXmlParse::loadLevelFile(path);
+  std::error_code ec;
+  const bool here = std::filesystem::is_regular_file(path, ec);
+  LevelXmlParse::loadLevelFile(here ? std::filesystem::absolute(path, ec).string() : path);
   return !LevelXmlParse::getGameLevelData().empty();
 }
 
@@ -81,6 +86,10 @@ int main(int argc, char** argv) {
   // Headless means silent, even on a machine with a sound card.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   applyGameOptions(options.game);
+  std::string lockError;
+  if (!engine::DataDirectoryLock::acquire(engine::UserDefault::getDataDirectory(), lockError)) {
+    return fail(1, lockError);
+  }
 
   const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
   if (resources.root.empty()) return fail(1, resources.failureMessage());

@@ -1,4 +1,6 @@
 // The windowed game: SDL2 backend, the application object, the frame loop until the window closes.
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/DataDirectoryLock.h"
 #include "engine/services/UserDefault.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +35,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   applyGameOptions(options);
+  std::string lockError;
+  if (!engine::DataDirectoryLock::acquire(engine::UserDefault::getDataDirectory(), lockError)) {
+    // Two games on one player's saves would interleave them: this copy stops before it reads any.
+    std::fprintf(stderr, "starveil: %s\n", lockError.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starveil",
+                             ("Starveil cannot start: " + lockError).c_str(), nullptr);
+    return 1;
+  }
   openGameLog();
 
   const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);

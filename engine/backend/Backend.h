@@ -37,6 +37,7 @@ struct BackendEvent {
     Background,
     Foreground,
     Resize,
+    Expose,  // the window was uncovered and must be painted again, even while the game is away
     Quit
   };
   Type type = Type::None;
@@ -62,6 +63,14 @@ class Backend {
 
   // Maps design points to window pixels: pixel = (point - viewOrigin) * scale, y flipped.
   virtual void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) = 0;
+  // Drawing stays inside this rectangle of window pixels (origin top-left); a width or height
+  // of 0 means the whole window. The clear of beginFrame still covers the whole window.
+  virtual void setDrawArea(int x, int y, int width, int height) {
+    (void)x;
+    (void)y;
+    (void)width;
+    (void)height;
+  }
   virtual void beginFrame(Color4B clear) = 0;
   // Triangles in design points; a null texture draws untextured colour.
   virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,

@@ -13,11 +13,14 @@ namespace engine {
 // SDL_image (no video init needed), so it works for tests and on worker threads.
 class Image {
  public:
+  static constexpr std::uint32_t kMaxSide = 4096;
+
   Image() = default;
 
   // Decodes a file; false (and one log line naming the file) when it is missing or not a picture.
   bool initWithImageFile(const std::string& fullPath);
-  // Decodes an encoded picture (PNG, JPEG, ...) held in memory; false when it is not one.
+  // Decodes a PNG or JPEG picture held in memory, at most kMaxSide pixels each way; false for
+  // anything else.
   bool initWithImageData(const unsigned char* bytes, std::size_t length);
   bool initWithImageData(const std::vector<unsigned char>& bytes) {
     return initWithImageData(bytes.data(), bytes.size());

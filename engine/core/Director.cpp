@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "engine/backend/Backend.h"
@@ -12,8 +13,8 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/WallClock.h"
 #include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
@@ -138,13 +139,41 @@ void Director::updateResolution() {
   }
   visibleSize_ = winSize_;
   visibleOrigin_ = Vec2::zero();
-  if (Backend* backend = currentBackend()) backend->setViewTransform(scaleX_, scaleY_, visibleOrigin_);
+  letterbox_ = Vec2::zero();
+  applyViewTransform();
+}
+
+void Director::refitToFrame() {
+  const Size frame = getFrameSize();
+  if (frame.width <= 0 || frame.height <= 0 || winSize_.width <= 0 || winSize_.height <= 0) return;
+  scaleX_ = scaleY_ = std::min(frame.width / winSize_.width, frame.height / winSize_.height);
+  letterbox_ =
+      Vec2((frame.width - winSize_.width * scaleX_) / 2, (frame.height - winSize_.height * scaleY_) / 2);
+  applyViewTransform();
+}
+
+void Director::applyViewTransform() {
+  Backend* backend = currentBackend();
+  if (!backend) return;
+  // The backend's origin is in design points: the bars shift it by their width in points.
+  backend->setViewTransform(
+      scaleX_, scaleY_,
+      Vec2(visibleOrigin_.x - letterbox_.x / scaleX_, visibleOrigin_.y - letterbox_.y / scaleY_));
+  if (letterbox_.x == 0 && letterbox_.y == 0) {
+    backend->setDrawArea(0, 0, 0, 0);
+  } else {
+    const Size frame = getFrameSize();
+    backend->setDrawArea(static_cast<int>(std::lround(letterbox_.x)),
+                         static_cast<int>(std::lround(letterbox_.y)),
+                         static_cast<int>(std::lround(frame.width - 2 * letterbox_.x)),
+                         static_cast<int>(std::lround(frame.height - 2 * letterbox_.y)));
+  }
 }
 
 Vec2 Director::convertToGL(const Vec2& windowPoint) const {
   const Size frame = getFrameSize();
-  return {windowPoint.x / scaleX_ + visibleOrigin_.x,
-          (frame.height - windowPoint.y) / scaleY_ + visibleOrigin_.y};
+  return {(windowPoint.x - letterbox_.x) / scaleX_ + visibleOrigin_.x,
+          (frame.height - windowPoint.y - letterbox_.y) / scaleY_ + visibleOrigin_.y};
 }
 
 // --- frames ---
@@ -192,7 +221,11 @@ void Director::pollEvents() {
         if (onForeground_) onForeground_();
         break;
       case BackendEvent::Type::Resize:
-        updateResolution();
+        refitToFrame();
+        redrawPending_ = true;
+        break;
+      case BackendEvent::Type::Expose:
+        redrawPending_ = true;
         break;
       case BackendEvent::Type::Quit:
         end();
@@ -235,13 +268,18 @@ void Director::drawScene() {
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this frame's events or callbacks swaps at the start of the next.
   advance(dt);
+  render();
+  ++totalFrames_;
+  AutoreleasePool::instance().clear();
+}
+
+void Director::render() {
+  redrawPending_ = false;
   if (Backend* backend = currentBackend()) {
     backend->beginFrame(clearColor_);
     if (runningScene_) runningScene_->visit(*backend, AffineTransform::identity());
     backend->endFrame();
   }
-  ++totalFrames_;
-  AutoreleasePool::instance().clear();
 }
 
 void Director::mainLoop() {
@@ -249,6 +287,9 @@ void Director::mainLoop() {
     drawScene();
   } else {
     pollEvents();
+    // Away (paused, in the background) the game still repaints a window that was uncovered
+    // or resized; no time passes.
+    if (redrawPending_) render();
     AutoreleasePool::instance().clear();
   }
 }
@@ -282,6 +323,7 @@ void Director::reset() {
   animating_ = true;
   quit_ = false;
   touchDown_ = false;
+  redrawPending_ = false;
   haveLastFrameTime_ = false;
   deltaTime_ = 0;
   onBackground_ = nullptr;

@@ -67,6 +67,9 @@ class Director {
   float getScaleY() const { return scaleY_; }
   // Window pixel (origin top-left, y down) to design point (origin bottom-left, y up).
   Vec2 convertToGL(const Vec2& windowPoint) const;
+  // Where the scene's area starts in the window, in pixels from the bottom-left corner: 0 until
+  // the window is resized, then the bars that keep the whole area visible and centred.
+  const Vec2& getLetterbox() const { return letterbox_; }
   void setClearColor(const Color4B& color) { clearColor_ = color; }
 
   // --- frames ---
@@ -105,6 +108,12 @@ class Director {
   void applyPendingScene();
   void advance(float dt);
   void updateResolution();
+  // After a resize: the scenes keep the area they were laid out for, scaled whole into the new
+  // window and centred (letterbox), so nothing of it is ever cut off.
+  void refitToFrame();
+  void applyViewTransform();
+  // Draws the running scene onto the backend (no time passes).
+  void render();
   float nextDeltaTime();
 
   std::unique_ptr<Scheduler> scheduler_;
@@ -130,7 +139,10 @@ class Director {
   Size winSize_{640, 960};
   Size visibleSize_{640, 960};
   Vec2 visibleOrigin_;
+  Vec2 letterbox_;
   float scaleX_ = 1, scaleY_ = 1;
+  // The window asked to be painted again (exposed or resized) while no frame was drawn.
+  bool redrawPending_ = false;
   Color4B clearColor_{0, 0, 0, 255};
 
   std::function<void()> onBackground_, onForeground_;

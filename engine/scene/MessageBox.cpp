@@ -148,7 +148,9 @@ void buildOverlay(Scene* scene, const std::string& message, const std::string& t
 
   openBoxes().push_back(backdrop);
   openRecords().push_back({title, message});
-  attach(backdrop, scene);
+  // Before the first scene runs (an award announced as the first scene is built), the box
+  // waits for it.
+  if (scene) attach(backdrop, scene);
   keepFollowing();
 }
 
@@ -163,9 +165,7 @@ void MessageBox::show(const std::string& message, const std::string& title) {
   // Headless too: the box is not drawn there, but it takes touches until its OK is pressed,
   // so a script meets it as a player does.
   if (!currentBackend()) return;
-  Scene* scene = Director::getInstance()->getRunningScene();
-  if (!scene) return;
-  buildOverlay(scene, message, title);
+  buildOverlay(Director::getInstance()->getRunningScene(), message, title);
 }
 
 const std::vector<MessageBox::Record>& MessageBox::shown() {
@@ -174,6 +174,10 @@ const std::vector<MessageBox::Record>& MessageBox::shown() {
 
 void MessageBox::clearShown() {
   records().clear();
+  closeAll();
+}
+
+void MessageBox::closeAll() {
   while (!openBoxes().empty()) closeBox(openBoxes().back().get());
 }
 

@@ -35,6 +35,8 @@ class MessageBox {
   // Boxes now on screen, oldest first; the last one is on top.
   static const std::vector<Record>& open();
   static int openCount();
+  // Closes every open box as its OK button would; what was shown stays recorded.
+  static void closeAll();
 };
 
 }  // namespace engine

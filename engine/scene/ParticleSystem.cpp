@@ -23,6 +23,16 @@ float number(const ValueMap& dict, const std::string& key, float fallback = 0) {
   return it == dict.end() ? fallback : it->second.asFloat();
 }
 
+// More particles than any effect of the game shows; a file asking for more is capped here rather
+// than reserving memory for millions.
+constexpr float kMaxParticles = 5000;
+
+// A whole number from the file within 0..max; NaN reads as 0.
+int boundedCount(const ValueMap& dict, const std::string& key, float max) {
+  const float v = number(dict, key);
+  return v >= 0 ? static_cast<int>(std::min(v, max)) : 0;
+}
+
 const char* const kChannels[4] = {"Red", "Green", "Blue", "Alpha"};
 
 }  // namespace
@@ -58,9 +68,13 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& textureDir) {
   if (!Node::init()) return false;
-  setTotalParticles(static_cast<unsigned>(std::max(0.f, number(dict, "maxParticles"))));
+  if (number(dict, "maxParticles") > kMaxParticles) {
+    logError("particle settings: maxParticles " + std::to_string(number(dict, "maxParticles")) +
+             " capped at " + std::to_string(static_cast<int>(kMaxParticles)));
+  }
+  setTotalParticles(static_cast<unsigned>(boundedCount(dict, "maxParticles", kMaxParticles)));
   duration_ = number(dict, "duration", -1);
-  const int emitterType = static_cast<int>(number(dict, "emitterType"));
+  const int emitterType = boundedCount(dict, "emitterType", 100);
   if (emitterType != 0) logInfo("particle emitter type " + std::to_string(emitterType) + " drawn as gravity");
 
   angle_ = {number(dict, "angle"), number(dict, "angleVariance")};

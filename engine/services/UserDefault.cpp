@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -17,6 +22,7 @@ namespace {
 
 UserDefault* gInstance = nullptr;
 std::string gDataDirectory;
+UserDefault::WriteFailureHandler gWriteFailureHandler;
 
 bool isDamageCode(int rc) {
   const int primary = rc & 0xff;
@@ -37,6 +43,33 @@ bool exists(const std::string& path) {
   return std::filesystem::exists(path, ec);
 }
 
+bool isBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A store we may read but not write: its file, or the folder its journal files go in.
+bool isReadOnlyPlace(const std::string& dir, const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  return access(path.c_str(), W_OK) != 0 || access(dir.c_str(), W_OK) != 0;
+}
+
+// A file name as a SQLite URI path: the characters a URI gives a meaning are escaped.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -50,6 +83,10 @@ UserDefault* UserDefault::getInstance() {
 void UserDefault::destroyInstance() {
   delete gInstance;
   gInstance = nullptr;
+}
+
+void UserDefault::setWriteFailureHandler(WriteFailureHandler handler) {
+  gWriteFailureHandler = std::move(handler);
 }
 
 void UserDefault::setDataDirectory(const std::string& dir) {
@@ -85,6 +122,16 @@ void UserDefault::open() {
   const std::string path = dir + "/" + kFileName;
 
   std::string why;
+  persistent_ = false;
+  if (isReadOnlyPlace(dir, path)) {
+    if (openReadOnlyCopy(path, why)) {
+      path_ = path;
+      logError("store " + path +
+               " is read-only: its progress is shown, but nothing this session changes can be saved");
+      return;
+    }
+    close();
+  }
   OpenResult result = openAt(path, why);
   if (result == OpenResult::Damaged) {
     close();
@@ -93,6 +140,7 @@ void UserDefault::open() {
   }
   if (result == OpenResult::Ok) {
     path_ = path;
+    persistent_ = true;
     return;
   }
   // The game still runs; nothing it writes this session can be kept.
@@ -151,20 +199,82 @@ UserDefault::OpenResult UserDefault::openAt(const std::string& path, std::string
   // WAL with a full sync on every commit: a write that returned survives a crash or power cut.
   rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return failure(rc);
-  rc = sqlite3_exec(db_,
-                    "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
-                    nullptr, nullptr, nullptr);
+  rc = prepareStatements(why);
   if (rc != SQLITE_OK) return failure(rc);
+  return OpenResult::Ok;
+}
+
+int UserDefault::prepareStatements(std::string& why) {
+  int rc = sqlite3_exec(
+      db_, "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", nullptr,
+      nullptr, nullptr);
   // Keys and values only ever travel as bound parameters.
-  rc = sqlite3_prepare_v2(db_, "SELECT value FROM data WHERE key = ?1", -1, &select_, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(db_, "SELECT value FROM data WHERE key = ?1", -1, &select_, nullptr);
   if (rc == SQLITE_OK) {
     rc = sqlite3_prepare_v2(db_,
                             "INSERT INTO data (key, value) VALUES (?1, ?2) "
                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                             -1, &upsert_, nullptr);
   }
-  if (rc != SQLITE_OK) return failure(rc);
-  return OpenResult::Ok;
+  if (rc != SQLITE_OK) why = sqlite3_errmsg(db_);
+  return rc;
+}
+
+// The file opened read-only and copied whole into an in-memory store, which takes this run's
+// writes. A store left in WAL mode whose journal files cannot be made is read as it stands.
+bool UserDefault::openReadOnlyCopy(const std::string& path, std::string& why) {
+  sqlite3* disk = nullptr;
+  int rc = SQLITE_ERROR;
+  for (const std::string& name :
+       {"file:" + uriPath(path) + "?mode=ro", "file:" + uriPath(path) + "?immutable=1"}) {
+    if (disk) sqlite3_close(disk);
+    disk = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &disk, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) continue;
+    rc = sqlite3_exec(disk, "SELECT count(*) FROM data", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) break;
+  }
+  if (rc != SQLITE_OK) {
+    why = disk ? sqlite3_errmsg(disk) : sqlite3_errstr(rc);
+    if (disk) sqlite3_close(disk);
+    return false;
+  }
+  rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* copy = sqlite3_backup_init(db_, "main", disk, "main");
+    rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(db_);
+    sqlite3_backup_finish(copy);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  sqlite3_close(disk);
+  return rc == SQLITE_OK && prepareStatements(why) == SQLITE_OK;
+}
+
+bool UserDefault::checkpoint() {
+  if (!db_ || !persistent_) return true;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    logError("store " + path_ + ": checkpoint failed (" + sqlite3_errmsg(db_) + ")");
+    return false;
+  }
+  return true;
+}
+
+int UserDefault::stepWithRetry(sqlite3_stmt* statement) {
+  int rc = sqlite3_step(statement);
+  for (int attempt = 1; attempt <= kBusyRetries && isBusy(rc); ++attempt) {
+    sqlite3_reset(statement);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    rc = sqlite3_step(statement);
+  }
+  return rc;
+}
+
+void UserDefault::reportWriteFailure(const std::string& why) {
+  logError("store " + path_ + ": write of a record failed (" + why + ")");
+  if (gWriteFailureHandler) gWriteFailureHandler(why);
 }
 
 void UserDefault::moveAside(const std::string& path, const std::string& why) {
@@ -211,15 +321,19 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 }
 
 bool UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-  if (!upsert_) return false;
+  if (!upsert_) {
+    reportWriteFailure("no store is open");
+    return false;
+  }
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
   // Autocommit: this one statement is its own transaction, synced before step returns.
-  const int rc = sqlite3_step(upsert_);
+  const int rc = stepWithRetry(upsert_);
+  const std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
   if (rc != SQLITE_DONE) {
-    logError("store " + path_ + ": write of a record failed (" + sqlite3_errmsg(db_) + ")");
+    reportWriteFailure(why);
     // The records written with it must not land without it.
     if (depth_ > 0) doomed_ = true;
     return false;
@@ -253,7 +367,10 @@ bool UserDefault::runTransaction(const std::function<bool()>& writes) {
     return ok && !doomed_;
   }
   // IMMEDIATE takes the write lock now, so the commit cannot lose a race with another process.
-  if (!exec("BEGIN IMMEDIATE")) return false;
+  if (!exec("BEGIN IMMEDIATE")) {
+    if (gWriteFailureHandler) gWriteFailureHandler("the store is busy or cannot be written");
+    return false;
+  }
   depth_ = 1;
   doomed_ = false;
   bool ok = false;
@@ -269,6 +386,7 @@ bool UserDefault::runTransaction(const std::function<bool()>& writes) {
   const bool commit = ok && !doomed_;
   doomed_ = false;
   if (commit && exec("COMMIT")) return true;
+  if (commit && gWriteFailureHandler) gWriteFailureHandler("the records could not be committed");
   // A failed COMMIT may leave the transaction open; a transaction already ended makes this a no-op.
   if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
   return false;

@@ -10,7 +10,10 @@ namespace engine {
 
 // The player's key-value store: one SQLite file (WAL, synchronous=FULL, one transaction per
 // write), so a write that returned is on disk. A damaged file is renamed aside, never deleted,
-// and a fresh store starts. Main thread only.
+// and a fresh store starts. A store that is read-only (its file or its folder) is read into
+// memory: the player's progress shows, and this run's changes live until the game ends.
+// Closing the store (destroyInstance, at quit) and checkpoint() (when the game goes to the
+// background) leave every record in the one file. Main thread only.
 class UserDefault {
  public:
   static constexpr const char* kFileName = "userdefault.sqlite";
@@ -44,6 +47,20 @@ class UserDefault {
 
   // The database file, or "" when the store could not be opened on disk and lives in memory.
   const std::string& getFilePath() const { return path_; }
+  // False when nothing written this run can reach the disk (a read-only store, or none at all).
+  bool isPersistent() const { return persistent_; }
+  // Moves what the write-ahead log holds into the file itself; false (with a log line) when it
+  // could not. Nothing to do for a store that is not persistent.
+  bool checkpoint();
+
+  // Called once for every write that finally failed (after the busy retries), with the reason,
+  // so the player can be told. Empty: only the log line.
+  using WriteFailureHandler = std::function<void(const std::string& why)>;
+  static void setWriteFailureHandler(WriteFailureHandler handler);
+
+  // A write that meets the store busy (another process, a checkpoint) is tried again this many
+  // times, waiting a little longer each time, on top of SQLite's own busy timeout.
+  static constexpr int kBusyRetries = 5;
 
   UserDefault(const UserDefault&) = delete;
   UserDefault& operator=(const UserDefault&) = delete;
@@ -57,6 +74,10 @@ class UserDefault {
   OpenResult openAt(const std::string& path, std::string& why);
   void close();
   void moveAside(const std::string& path, const std::string& why);
+  bool openReadOnlyCopy(const std::string& path, std::string& why);
+  int prepareStatements(std::string& why);
+  int stepWithRetry(sqlite3_stmt* statement);
+  void reportWriteFailure(const std::string& why);
   bool lookup(const std::string& key, std::string& value);
   bool exec(const char* sql);
 
@@ -64,6 +85,7 @@ class UserDefault {
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::string path_;
+  bool persistent_ = false;
   int depth_ = 0;        // nesting of runTransaction calls
   bool doomed_ = false;  // something inside the open transaction failed: it rolls back
 };

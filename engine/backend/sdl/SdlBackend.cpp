@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/backend/Image.h"
@@ -60,6 +61,14 @@ void defaultWindowSize(int& w, int& h) {
     w = width;
     h = height;
   }
+}
+
+// Full screen at the desktop's size and back; the window keeps its old size for the return.
+void toggleFullscreen(SDL_Window* window) {
+  if (!window) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    logError(std::string("full screen could not be toggled: ") + SDL_GetError());
 }
 
 SDL_BlendMode sdlBlend(BlendMode mode) {
@@ -201,6 +210,10 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
       return true;
     case SDL_KEYDOWN: {
       const SDL_Scancode code = event.key.keysym.scancode;
+      if (code == SDL_SCANCODE_F11) {
+        if (!event.key.repeat) toggleFullscreen(window_);
+        return false;
+      }
       // Held scrolling keys repeat, as in any desktop list; a held back key does not.
       const KeyCode key = scrollingKey(code);
       if (key != KeyCode::None) {
@@ -249,6 +262,9 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
           backgrounded_ = false;
           out.type = BackendEvent::Type::Foreground;
           return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+          out.type = BackendEvent::Type::Expose;
+          return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           const Size size = frameSize();
           out.type = BackendEvent::Type::Resize;
@@ -294,7 +310,15 @@ TextureHandle SdlBackend::createTexture(const Image& image, PixelFormat format) 
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const TextureHandle handle = nextTextureHandle++;
-  textures_[handle] = {texture, SDL_BLENDMODE_BLEND};
+  TextureEntry entry;
+  entry.texture = texture;
+  entry.blend = SDL_BLENDMODE_BLEND;
+  entry.width = w;
+  entry.height = h;
+  Uint32 pixelFormat = 0;
+  SDL_QueryTexture(texture, &pixelFormat, nullptr, nullptr, nullptr);
+  entry.opaque = pixelFormat == SDL_PIXELFORMAT_RGB565;
+  textures_[handle] = entry;
   return handle;
 }
 
@@ -309,6 +333,20 @@ void SdlBackend::setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) {
   scaleX_ = scaleX;
   scaleY_ = scaleY;
   viewOrigin_ = viewOrigin;
+}
+
+void SdlBackend::setDrawArea(int x, int y, int width, int height) {
+  if (!renderer_) return;
+  if (width <= 0 || height <= 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect area{x, y, width, height};
+  SDL_RenderSetClipRect(renderer_, &area);
+}
+
+bool SdlBackend::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlBackend::beginFrame(Color4B clear) {
@@ -328,6 +366,17 @@ void SdlBackend::drawTriangles(TextureHandle texture, const Vertex* vertices, in
     // A texture destroyed under a live sprite draws nothing rather than a white box.
     if (it == textures_.end()) return;
     sdlTexture = it->second.texture;
+    if (vertexCount == 4 && indexCount == 6 && copyRectangle(it->second, vertices, indices, mode)) {
+      ++frameCalls_;
+      return;
+    }
+    if (it->second.modulation.r != 255 || it->second.modulation.g != 255 || it->second.modulation.b != 255 ||
+        it->second.modulation.a != 255) {
+      // Triangles carry their colour in the vertices; a copy's modulation must not tint them.
+      SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(sdlTexture, 255);
+      it->second.modulation = SDL_Color{255, 255, 255, 255};
+    }
     if (it->second.blend != mode) {
       SDL_SetTextureBlendMode(sdlTexture, mode);
       it->second.blend = mode;
@@ -349,6 +398,81 @@ void SdlBackend::drawTriangles(TextureHandle texture, const Vertex* vertices, in
   }
   if (SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), vertexCount, indices, indexCount) == 0)
     ++frameCalls_;
+}
+
+bool SdlBackend::copyRectangle(TextureEntry& entry, const Vertex* v, const int* indices, SDL_BlendMode mode) {
+  // Every vertex one corner of the same rectangle, with one colour and the texture mapped
+  // along the axes; the two triangles must share a diagonal, so together they fill it.
+  const Color4B& c = v[0].color;
+  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+  for (int i = 1; i < 4; ++i) {
+    if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a)
+      return false;
+    x0 = std::min(x0, v[i].x);
+    x1 = std::max(x1, v[i].x);
+    y0 = std::min(y0, v[i].y);
+    y1 = std::max(y1, v[i].y);
+  }
+  if (x1 - x0 <= 0 || y1 - y0 <= 0) return false;
+  float uAtX0 = -1, uAtX1 = -1, vAtY0 = -1, vAtY1 = -1;
+  int corners = 0;
+  for (int i = 0; i < 4; ++i) {
+    const bool left = v[i].x == x0, right = v[i].x == x1, bottom = v[i].y == y0, top = v[i].y == y1;
+    if (left == right || bottom == top) return false;
+    float& u = left ? uAtX0 : uAtX1;
+    float& t = bottom ? vAtY0 : vAtY1;
+    if ((u >= 0 && u != v[i].u) || (t >= 0 && t != v[i].v)) return false;
+    u = v[i].u;
+    t = v[i].v;
+    corners |= 1 << ((left ? 0 : 1) + (bottom ? 0 : 2));
+  }
+  if (corners != 0xF) return false;
+  int shared = 0;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 3; b < 6; ++b) shared += indices[a] == indices[b] ? 1 : 0;
+  if (shared != 2) return false;
+  for (int i = 0; i < 6; ++i)
+    if (indices[i] < 0 || indices[i] > 3) return false;
+  int sharedA = -1, sharedB = -1;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 3; b < 6; ++b)
+      if (indices[a] == indices[b]) (sharedA < 0 ? sharedA : sharedB) = indices[a];
+  if (sharedA < 0 || sharedB < 0 || (v[sharedA].x == v[sharedB].x) || (v[sharedA].y == v[sharedB].y))
+    return false;
+
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  const float su0 = std::min(uAtX0, uAtX1), su1 = std::max(uAtX0, uAtX1);
+  const float sv0 = std::min(vAtY0, vAtY1), sv1 = std::max(vAtY0, vAtY1);
+  SDL_Rect src{static_cast<int>(std::lround(su0 * w)), static_cast<int>(std::lround(sv0 * h)),
+               static_cast<int>(std::lround((su1 - su0) * w)),
+               static_cast<int>(std::lround((sv1 - sv0) * h))};
+  // Only whole texels copy exactly as the triangles would sample them.
+  if (std::fabs(src.x - su0 * w) > 0.01f || std::fabs(src.y - sv0 * h) > 0.01f ||
+      std::fabs(src.w - (su1 - su0) * w) > 0.01f || std::fabs(src.h - (sv1 - sv0) * h) > 0.01f ||
+      src.w <= 0 || src.h <= 0)
+    return false;
+  const float sx = scaleX_, sy = scaleY_, ox = viewOrigin_.x, oy = viewOrigin_.y;
+  const SDL_FRect dst{(x0 - ox) * sx, frameHeight_ - (y1 - oy) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
+  // Texture v runs down the picture, design y runs up: v at the top edge is the smaller one
+  // unless the picture is flipped.
+  int flip = SDL_FLIP_NONE;
+  if (uAtX0 > uAtX1) flip |= SDL_FLIP_HORIZONTAL;
+  if (vAtY1 > vAtY0) flip |= SDL_FLIP_VERTICAL;
+
+  // An opaque picture drawn at full alpha needs no blending.
+  const SDL_BlendMode effective =
+      entry.opaque && c.a == 255 && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode;
+  if (entry.blend != effective) {
+    SDL_SetTextureBlendMode(entry.texture, effective);
+    entry.blend = effective;
+  }
+  if (entry.modulation.r != c.r || entry.modulation.g != c.g || entry.modulation.b != c.b) {
+    SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+  }
+  if (entry.modulation.a != c.a) SDL_SetTextureAlphaMod(entry.texture, c.a);
+  entry.modulation = SDL_Color{c.r, c.g, c.b, c.a};
+  return SDL_RenderCopyExF(renderer_, entry.texture, &src, &dst, 0, nullptr,
+                           static_cast<SDL_RendererFlip>(flip)) == 0;
 }
 
 void SdlBackend::endFrame() {

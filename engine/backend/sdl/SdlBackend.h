@@ -41,6 +41,7 @@ class SdlBackend : public Backend {
   void destroyTexture(TextureHandle handle) override;
 
   void setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) override;
+  void setDrawArea(int x, int y, int width, int height) override;
   void beginFrame(Color4B clear) override;
   void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount, BlendMode blend) override;
@@ -53,13 +54,21 @@ class SdlBackend : public Backend {
   std::string rendererName() const;
   int liveTextureCount() const { return static_cast<int>(textures_.size()); }
   // Translates one SDL event; false when it means nothing to the engine (tests feed events here).
+  // F11 is the window's own: it toggles full screen (the resize that follows reaches the engine).
   bool translateEvent(const SDL_Event& event, BackendEvent& out);
+  bool isFullscreen() const;
 
  private:
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
     int blend = -1;  // the SDL blend mode last set on it
+    int width = 0, height = 0;
+    bool opaque = false;                       // no alpha channel (RGB565)
+    SDL_Color modulation{255, 255, 255, 255};  // colour and alpha mod last set on it
   };
+  // One axis-aligned textured rectangle of uniform colour (every sprite that is not turned)
+  // drawn as a copy, which the software renderer does several times faster than triangles.
+  bool copyRectangle(TextureEntry& entry, const Vertex* vertices, const int* indices, SDL_BlendMode mode);
 
   SdlBackend() = default;
   bool open(const SdlBackendOptions& options);

@@ -113,6 +113,46 @@ TEST_F(SdlOffscreen, Rgb565TexturesAreReallyQuantised) {
   EXPECT_NE(quantised.r, colour.r);
 }
 
+// An upright rectangle is drawn as a copy (much faster in software than triangles): at one
+// texel a pixel each pixel is its texel, flipped, tinted and blended as the triangles would be.
+TEST_F(SdlOffscreen, UprightRectanglesAreCopiedTexelForTexel) {
+  backend->setViewTransform(1, 1, Vec2(0, 0));
+  Image picture;
+  picture.initWithColor(32, 48, Color4B(0, 0, 0, 0));
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 32; ++x) picture.setPixel(x, y, Color4B(8 * x, 5 * y, 200, 100 + 4 * x));
+  const Color4B ground(30, 60, 90, 255);
+  for (PixelFormat format : {PixelFormat::RGBA8888, PixelFormat::RGB565}) {
+    const TextureHandle tex = backend->createTexture(picture, format);
+    const bool opaque = format == PixelFormat::RGB565;
+    for (const Color4B tint : {Color4B(255, 255, 255, 255), Color4B(200, 120, 255, 150)}) {
+      for (int flips = 0; flips < 4; ++flips) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(format)) + " tint " + std::to_string(tint.a) +
+                     " flips " + std::to_string(flips));
+        const float u0 = flips & 1 ? 1 : 0, u1 = 1 - u0, v0 = flips & 2 ? 0 : 1, v1 = 1 - v0;
+        const Vertex quad[4] = {
+            {0, 0, tint, u0, v0}, {32, 0, tint, u1, v0}, {0, 48, tint, u0, v1}, {32, 48, tint, u1, v1}};
+        const int idx[6] = {0, 1, 2, 2, 1, 3};
+        backend->beginFrame(ground);
+        backend->drawTriangles(tex, quad, 4, idx, 6, BlendMode::Normal);
+        backend->endFrame();
+        const Image shot = frame();
+        for (int y = 0; y < 48; y += 5)
+          for (int x = 0; x < 32; x += 3) {
+            const Color4B t = picture.pixelAt(flips & 1 ? 31 - x : x, flips & 2 ? 47 - y : y);
+            const float a = (opaque ? 1.f : t.a / 255.f) * tint.a / 255.f;
+            auto mix = [&](int texel, int tintc, int back) {
+              return static_cast<uint8_t>(texel * tintc / 255.f * a + back * (1 - a) + 0.5f);
+            };
+            const Color4B want(mix(t.r, tint.r, ground.r), mix(t.g, tint.g, ground.g),
+                               mix(t.b, tint.b, ground.b), 255);
+            expectNear(shot.pixelAt(x, 96 - 48 + y), want, opaque ? 9 : 3);
+          }
+      }
+    }
+  }
+}
+
 TEST_F(SdlOffscreen, ForgetsDestroyedTexturesAndSkipsDrawsWithThem) {
   const TextureHandle tex =
       backend->createTexture(solid(1, 1, Color4B(255, 0, 0, 255)), PixelFormat::RGBA8888);
@@ -194,6 +234,9 @@ TEST_F(SdlOffscreen, TranslatesKeysAndLifecycle) {
   EXPECT_FALSE(backend->translateEvent(mouseButton(SDL_MOUSEBUTTONUP, 1, 1), out))
       << "the touch ended when the game went away";
 
+  ASSERT_TRUE(backend->translateEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED), out));
+  EXPECT_EQ(out.type, T::Expose);
+  EXPECT_FALSE(backend->translateEvent(key(SDL_SCANCODE_F11), out)) << "the window's own key";
   ASSERT_TRUE(backend->translateEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), out));
   EXPECT_EQ(out.type, T::Resize);
   EXPECT_EQ(out.width, 64);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/services/WallClock.h"
 #include "engine/services/HostBridge.h"
+#include "engine/services/WallClock.h"
 
 namespace engine::test {
 namespace {
@@ -82,6 +83,69 @@ TEST_F(CoreDirectorTest, ReplaceSceneSwapsAtTheNextFrame) {
   EXPECT_EQ(mover->getPositionX(), 0);
   first->release();
   EXPECT_EQ(second->getContentSize(), director().getWinSize());
+}
+
+// A resized window keeps the whole area the scenes were laid out for, scaled to fit and
+// centred between bars: never cut off, whatever the new shape.
+TEST_F(CoreDirectorTest, AResizeLetterboxesTheSceneArea) {
+  struct Case {
+    Size frame;
+    float scale;
+    Vec2 bars;  // pixels, from the bottom-left
+  } cases[] = {
+      {{1270, 990}, 990.f / 960, {(1270 - 640 * 990.f / 960) / 2, 0}},
+      {{1200, 600}, 600.f / 960, {(1200 - 640 * 600.f / 960) / 2, 0}},
+      {{640, 1200}, 1, {0, 120}},
+      {{320, 480}, 0.5f, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+    CoreFakeBackend* backend = installBackend(Size(640, 960));
+    director().setDesignResolutionSize(640, 960, ResolutionPolicy::FixedWidth);
+    backend->setFrame(c.frame);
+    backend->push(BackendEvent::Type::Resize);
+    director().pollEvents();
+    EXPECT_EQ(director().getVisibleSize(), Size(640, 960)) << "the scenes' area is kept";
+    EXPECT_FLOAT_EQ(director().getScaleX(), c.scale);
+    EXPECT_NEAR(director().getLetterbox().x, c.bars.x, 0.01);
+    EXPECT_NEAR(director().getLetterbox().y, c.bars.y, 0.01);
+    // The area's corners are where the bars end; the window's centre is the design's centre.
+    const Vec2 centre = director().convertToGL(Vec2(c.frame.width / 2, c.frame.height / 2));
+    EXPECT_NEAR(centre.x, 320, 0.01);
+    EXPECT_NEAR(centre.y, 480, 0.01);
+    const Vec2 top = director().convertToGL(Vec2(c.bars.x, c.bars.y));
+    EXPECT_NEAR(top.x, 0, 0.01);
+    EXPECT_NEAR(top.y, 960, 0.01);
+    // The backend draws the design origin at the bars' corner, and only inside the area.
+    EXPECT_NEAR((0 - backend->viewOrigin.x) * backend->viewScale, c.bars.x, 0.01);
+    EXPECT_NEAR((0 - backend->viewOrigin.y) * backend->viewScale, c.bars.y, 0.01);
+    if (c.bars.x > 0 || c.bars.y > 0) {
+      EXPECT_EQ(backend->drawArea.x, static_cast<int>(std::lround(c.bars.x)));
+      EXPECT_EQ(backend->drawArea.w, static_cast<int>(std::lround(c.frame.width - 2 * c.bars.x)));
+      EXPECT_EQ(backend->drawArea.h, static_cast<int>(std::lround(c.frame.height - 2 * c.bars.y)));
+    } else {
+      EXPECT_EQ(backend->drawArea.w, 0) << "no bars: the whole window";
+    }
+  }
+}
+
+TEST_F(CoreDirectorTest, AnExposedOrResizedWindowIsRepaintedWhileStopped) {
+  CoreFakeBackend* backend = installBackend(Size(640, 960));
+  runScene();
+  director().drawScene();
+  director().stopAnimation();
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 1) << "stopped: nothing is drawn";
+  backend->push(BackendEvent::Type::Expose);
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 2);
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 2) << "one repaint per exposure";
+  backend->setFrame(Size(900, 700));
+  backend->push(BackendEvent::Type::Resize);
+  director().mainLoop();
+  EXPECT_EQ(backend->frames, 3);
+  EXPECT_EQ(director().getTotalFrames(), 1u) << "a repaint lets no time pass";
 }
 
 TEST_F(CoreDirectorTest, PauseKeepsDrawingStopAnimationStopsFrames) {

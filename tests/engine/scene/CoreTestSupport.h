@@ -29,7 +29,11 @@ class CoreFakeBackend : public Backend {
   }
   TextureHandle createTexture(const Image&, PixelFormat) override { return ++lastTexture; }
   void destroyTexture(TextureHandle) override {}
-  void setViewTransform(float sx, float, Vec2) override { viewScale = sx; }
+  void setViewTransform(float sx, float, Vec2 origin) override {
+    viewScale = sx;
+    viewOrigin = origin;
+  }
+  void setDrawArea(int x, int y, int w, int h) override { drawArea = {x, y, w, h}; }
   void beginFrame(Color4B) override { ++frames; }
   void drawTriangles(TextureHandle, const Vertex*, int, const int*, int, BlendMode) override { ++drawCalls; }
   void endFrame() override {}
@@ -48,6 +52,10 @@ class CoreFakeBackend : public Backend {
   int frames = 0;
   int drawCalls = 0;
   float viewScale = 0;
+  Vec2 viewOrigin;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } drawArea;
   TextureHandle lastTexture = 0;
 
  private:

@@ -99,4 +99,20 @@ TEST_F(WidgetMessageBoxTest, ABoxShownDuringASceneChangeMovesToTheNewScene) {
   EXPECT_EQ(next->getChildrenCount(), 0u);
 }
 
+TEST_F(WidgetMessageBoxTest, ABoxShownBeforeAnySceneRunsWaitsForTheFirstScene) {
+  setBackend(std::make_unique<WindowedNullBackend>());
+  Director::getInstance()->reset();
+  // The first scene's own loaded hook announces an award before the scene runs.
+  MessageBox("Daily awards 5 dragon eggs!", "Congratulations!");
+  EXPECT_EQ(MessageBox::openCount(), 1);
+  Scene* first = Scene::create();
+  Director::getInstance()->runWithScene(first);
+  Director::getInstance()->tick(1.0f / 60);
+  EXPECT_EQ(first->getChildrenCount(), 1u);
+  MessageBox::closeAll();
+  EXPECT_EQ(MessageBox::openCount(), 0);
+  EXPECT_EQ(first->getChildrenCount(), 0u);
+  EXPECT_EQ(MessageBox::shown().size(), 1u) << "closing forgets nothing";
+}
+
 }  // namespace

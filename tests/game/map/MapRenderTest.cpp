@@ -2,6 +2,7 @@
 
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/scene/LabelTTF.h"
 #include "game/map/MapTestKit.h"
 #include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
@@ -28,6 +29,7 @@ class MapRenderTest : public MapTest {
 // A fresh install: the first sign's trail at the bottom, level 1 lit with the ship above it,
 // the others grey, the two corner buttons (the bonus box is the engine's overlay, shown too).
 TEST_F(MapRenderTest, AFreshInstallMatchesTheGolden) {
+  GameTestSupport::clearStore();
   ASSERT_TRUE(openMap());
   seconds(1);
   director()->drawScene();
@@ -39,6 +41,33 @@ TEST_F(MapRenderTest, AFreshInstallMatchesTheGolden) {
   const GameTestSupport::GoldenResult golden = GameTestSupport::compareWithGolden(shot, "map_fresh_install");
   if (golden.written) GTEST_SKIP() << "golden written";
   EXPECT_EQ(golden.failure, "");
+}
+
+// The rate request in both of its languages and the coming-soon notice: every text inside its
+// panel (the shots are saved beside the test to look at).
+TEST_F(MapRenderTest, TheRatingDialogsKeepTheirTextsInsideThePanel) {
+  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
+  ASSERT_TRUE(openMap());
+  for (int chinese = 0; chinese < 3; ++chinese) {
+    engine::HostBridge::registerStaticMethod(
+        HostClasses::kAppUtils, "isCnUser", HostClasses::kBool,
+        [chinese](const std::vector<std::string>&) { return std::string(chinese == 1 ? "true" : "false"); });
+    if (chinese < 2) {
+      RateAppDialog::show(map.get(), 1000);
+      ASSERT_NE(RateAppDialog::sInstance, nullptr);
+      engine::LabelTTF* msg = RateAppDialog::sInstance->getMsg();
+      ASSERT_NE(msg, nullptr);
+      EXPECT_EQ(msg->getString(), chinese ? RateAppDialog::kRequestChinese : RateAppDialog::kRequestEnglish);
+    } else {
+      RateAppDialog::hide();
+      ComingsoonDialog::show(map.get(), 100, map.get());
+    }
+    frames(2);
+    engine::Image shot;
+    ASSERT_TRUE(sdl->readPixels(shot));
+    const char* names[] = {"map_rate_en.png", "map_rate_zh.png", "map_coming_soon.png"};
+    shot.savePng((std::filesystem::current_path() / names[chinese]).string());
+  }
 }
 
 }  // namespace

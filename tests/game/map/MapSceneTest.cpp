@@ -1,4 +1,6 @@
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 #include "Classes/map/MapRecords.h"
 #include "Classes/shell/StringValue.h"
@@ -27,6 +29,7 @@ int eggs() {
 }
 
 TEST_F(MapTest, FreshInstallOpensLevelOneWithTheShipOnItAndPaysTheBonusOnce) {
+  GameTestSupport::clearStore();
   ASSERT_TRUE(openMap());
   ASSERT_NE(map->levelButton(1), nullptr);
   EXPECT_EQ(map->levelButton(1)->getLook(), Look::Open);
@@ -58,6 +61,7 @@ TEST_F(MapTest, APendingUnlockSailsTheShipAndOpensTheLevelOnlyForNext) {
   for (int request : {1, 2}) {
     SCOPED_TRACE(request);
     GameTestSupport::clearStore();
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
     opened.clear();
     passedFirstTime(1, request);
     ASSERT_TRUE(openMap());
@@ -70,30 +74,32 @@ TEST_F(MapTest, APendingUnlockSailsTheShipAndOpensTheLevelOnlyForNext) {
     EXPECT_FALSE(map->levelButton(1)->isBreathing());
     // A tap on another open level during the sail opens nothing and leaves the level alone.
     tapLevel(1);
-    EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel), 1);
+    EXPECT_FALSE(LevelDetailDialog::sIsShowing);
+    EXPECT_EQ(currentLevel(), 1);
 
     seconds(1.1f);
     EXPECT_FALSE(map->isSailing());
     EXPECT_EQ(map->levelButton(2)->getLook(), Look::Open);
     EXPECT_TRUE(map->levelButton(2)->isBreathing());
+    EXPECT_EQ(LevelDetailDialog::sIsShowing, request == 1);
+    EXPECT_EQ(map->isDialogOpen(), request == 1);
     if (request == 1) {
-      EXPECT_EQ(opened, std::vector<std::string>{"detail 2"});
-      EXPECT_EQ(detailZ, 1000);
-      EXPECT_EQ(detailParent, map.get());
-      EXPECT_TRUE(detailFromMap);
-      EXPECT_TRUE(map->isDialogOpen());
-    } else {
-      EXPECT_TRUE(opened.empty());
+      EXPECT_EQ(currentLevel(), 2);
+      // The detail dialog's backdrop stands on the map at z 1000.
+      ASSERT_NE(LevelDetailDialog::sInstance, nullptr);
+      EXPECT_EQ(LevelDetailDialog::sInstance->holder()->getParent(), map.get());
+      EXPECT_EQ(LevelDetailDialog::sInstance->holder()->getZOrder(), 1000);
+      // Its close tells the map, and the buttons work again.
+      LevelDetailDialog::sInstance->close(nullptr);
       EXPECT_FALSE(map->isDialogOpen());
     }
   }
 }
 
 TEST_F(MapTest, PassingTheLastDefinedLevelUnlocksNothing) {
+  useTwoLevels();
   const int last = lastDefinedLevel();
-  ASSERT_GT(last, 1);
-  ASSERT_LT(last, MapSceneLayer::kLevelCount);
+  ASSERT_EQ(last, 2);
   passedFirstTime(last, 1);
   ASSERT_TRUE(openMap());
   EXPECT_FALSE(map->isSailing());
@@ -104,6 +110,7 @@ TEST_F(MapTest, PassingTheLastDefinedLevelUnlocksNothing) {
 }
 
 TEST_F(MapTest, AGreyLevelInsideTheLevelsDoesNothingAndOneBeyondIsComingSoon) {
+  useTwoLevels();
   const int beyond = lastDefinedLevel() + 1;
   // A record left for a level the file no longer has opens no detail either.
   setRecord(beyond, 1);
@@ -113,8 +120,9 @@ TEST_F(MapTest, AGreyLevelInsideTheLevelsDoesNothingAndOneBeyondIsComingSoon) {
   EXPECT_FALSE(map->isDialogOpen());
   EXPECT_FALSE(ComingsoonDialog::sIsShowing);
 
-  map->levelButton(beyond)->onClick(nullptr);
+  tapLevel(beyond);
   EXPECT_TRUE(ComingsoonDialog::sIsShowing);
+  EXPECT_TRUE(map->isDialogOpen());
   EXPECT_TRUE(opened.empty());
   ComingsoonDialog::sInstance->close(nullptr);
   EXPECT_FALSE(ComingsoonDialog::sIsShowing);
@@ -125,12 +133,12 @@ TEST_F(MapTest, ADragOfMoreThanEightPointsScrollsAndOpensNothing) {
   ASSERT_TRUE(openMap());
   const float before = map->getScrollView()->getContentOffset().y;
   touch(iconOnScreen(1), -30);
-  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(LevelDetailDialog::sIsShowing);
   EXPECT_FALSE(map->isDialogOpen());
   seconds(1);
   EXPECT_NE(map->getScrollView()->getContentOffset().y, before);
   touch(iconOnScreen(1), 6);
-  EXPECT_EQ(opened, std::vector<std::string>{"detail 1"});
+  EXPECT_TRUE(LevelDetailDialog::sIsShowing);
 }
 
 TEST_F(MapTest, TheStoreBlocksLevelButtonsUntilItsButtonClosesIt) {
@@ -145,21 +153,32 @@ TEST_F(MapTest, TheStoreBlocksLevelButtonsUntilItsButtonClosesIt) {
   EXPECT_FALSE(storeShowing);
   EXPECT_FALSE(map->isDialogOpen());
   tapLevel(1);
-  EXPECT_EQ(opened.back(), "detail 1");
+  EXPECT_TRUE(LevelDetailDialog::sIsShowing);
 }
 
-// A detail dialog that did not show leaves the buttons alive and the current level as it was.
+// A detail dialog that did not show (here its layout is damaged) leaves the buttons alive and
+// the current level as it was.
 TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
+  const std::filesystem::path overlay = std::filesystem::temp_directory_path() / "starveil-map-test-overlay";
+  std::filesystem::create_directories(overlay / "ui/ccb");
+  std::ofstream(overlay / "ui/ccb/leveldetails.ccbi") << "{ not a layout";
+  std::vector<std::string> paths = {overlay.string() + "/"};
+  for (const char* p : AppDelegate::kSearchPaths) paths.push_back(p);
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, 1);
   setRecord(3, 1);
-  detailOpens = false;
   ASSERT_TRUE(openMap());
+  engine::FileUtils::getInstance()->setSearchPaths(paths);
   tapLevel(3);
-  EXPECT_EQ(count("detail 3"), 1);
+  EXPECT_FALSE(LevelDetailDialog::sIsShowing);
   EXPECT_FALSE(map->isDialogOpen());
-  EXPECT_EQ(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel), 1);
+  EXPECT_EQ(currentLevel(), 1);
+  std::filesystem::remove_all(overlay);
+  std::vector<std::string> normal(AppDelegate::kSearchPaths,
+                                  AppDelegate::kSearchPaths + AppDelegate::kSearchPathCount);
+  engine::FileUtils::getInstance()->setSearchPaths(normal);
   tapLevel(3);
-  EXPECT_EQ(count("detail 3"), 2);
+  EXPECT_TRUE(LevelDetailDialog::sIsShowing);
+  EXPECT_EQ(currentLevel(), 3);
 }
 
 TEST_F(MapTest, TheRatingPromptFollowsTheDatesAndAPendingRatingPaysOnce) {
@@ -176,7 +195,7 @@ TEST_F(MapTest, TheRatingPromptFollowsTheDatesAndAPendingRatingPaysOnce) {
     SCOPED_TRACE(std::string(c.last) + " -> " + c.today);
     GameTestSupport::clearStore();
     MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotRateOfferDate, c.last);
-    today = c.today;
+    engine::Today::set(c.today);
     ASSERT_TRUE(openMap());
     EXPECT_EQ(RateAppDialog::sIsShowing, c.prompt);
     EXPECT_EQ(MyCCUserDefault::getStringForKey(MyCCUserDefault::kSlotRateOfferDate), c.today);
@@ -279,16 +298,20 @@ TEST_F(MapTest, WheelAndScrollingKeysMoveTheMapWhileNothingCoversIt) {
 TEST_F(MapTest, TheBackKeyClosesTheTopDialogFirstThenGoesToTheTitle) {
   ASSERT_TRUE(openMap());
   map->openSetting(nullptr);
+  EXPECT_TRUE(SettingLayer::sIsShowing);
+  EXPECT_TRUE(map->isDialogOpen());
   ComingsoonDialog::show(map.get(), 100, map.get());
   map->keyBackClicked();
   EXPECT_FALSE(ComingsoonDialog::sIsShowing);
-  EXPECT_TRUE(settingShowing);
+  EXPECT_TRUE(SettingLayer::sIsShowing);
   EXPECT_FALSE(map->isDialogOpen());
   map->keyBackClicked();
-  EXPECT_FALSE(settingShowing);
-  EXPECT_EQ(count("start"), 0);
+  EXPECT_FALSE(SettingLayer::sIsShowing);
+  frames(1);
+  EXPECT_EQ(runningLayer(), "map");
   map->keyBackClicked();
-  EXPECT_EQ(count("start"), 1);
+  frames(1);
+  EXPECT_NE(runningLayer().find("StartSceneLayer"), std::string::npos) << runningLayer();
 }
 
 TEST_F(MapTest, MapPicturesAreSixteenBitHoweverTheyAreLoaded) {

@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/map/ComingsoonDialog.h"
 #include "Classes/map/LevelItemView.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
 #include "Classes/map/RateAppDialog.h"
+#include "Classes/platform/HostClasses.h"
 #include "Classes/play/GameSceneSeams.h"
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/title/SettingLayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
@@ -25,6 +29,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/Today.h"
 #include "game/support/GameTestSupport.h"
 
 namespace maptest {
@@ -45,17 +51,29 @@ class MapTest : public ::testing::Test {
     director()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
     director()->setFixedDeltaTime(1.0f / 60);
     engine::MessageBox::clearShown();
+    engine::Today::set(today);
+    // The new-user bonus box would take the taps; the fresh-install test clears this.
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
     installScreens();
   }
   void TearDown() override {
     mapScreens() = MapScreens{};
+    engine::HostBridge::unregisterAll();
     map = nullptr;
     RateAppDialog::hide();
     ComingsoonDialog::hide();
+    LevelDetailDialog::hide();
+    SettingLayer::hide();
+    engine::Today::clear();
+    engine::HostBridge::unregisterAll();
     director()->reset();
     engine::AutoreleasePool::instance().clear();
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
+  // Levels 1 and 2 only, so the map has levels beyond the file.
+  static void useTwoLevels() {
+    LevelXmlParse::loadLevelFile(GameTestSupport::testDataDir() + "/game/two_levels.xml");
+  }
 
   // Opens a new map scene and runs its first frame.
   MapSceneLayer* openMap() {
@@ -66,6 +84,8 @@ class MapTest : public ::testing::Test {
       director()->runWithScene(scene);
     }
     frames(1);
+    // The player presses OK on the awards the map announced (a fresh install's new-user bonus).
+    engine::MessageBox::closeAll();
     map = scene->getChildren().empty() ? nullptr : dynamic_cast<MapSceneLayer*>(scene->getChildren().front());
     return map.get();
   }
@@ -108,39 +128,30 @@ class MapTest : public ::testing::Test {
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, request);
   }
 
-  // Stand-ins for the screens the map opens: each records its opening and shows while asked.
+  // Stand-ins for the store (not built yet) and the host's store page; they record what opened.
   void installScreens() {
     MapScreens& s = mapScreens();
     s = MapScreens{};
-    s.levelDetail.isShowing = [this] { return detailShowing; };
-    s.levelDetail.hide = [this] { detailShowing = false; };
-    s.showLevelDetail = [this](engine::Node* parent, int z, bool fromMap, OnClickListener* listener) {
-      opened.push_back(
-          "detail " + std::to_string(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel)));
-      detailParent = parent;
-      detailZ = z;
-      detailFromMap = fromMap;
-      detailListener = listener;
-      detailShowing = detailOpens;
-    };
     s.store.isShowing = [this] { return storeShowing; };
     s.store.hide = [this] { storeShowing = false; };
     s.showStore = [this](engine::Node*, int z, OnMenuCheckedListener*) {
       opened.push_back("store " + std::to_string(z));
       storeShowing = true;
     };
-    s.setting.isShowing = [this] { return settingShowing; };
-    s.setting.hide = [this] { settingShowing = false; };
-    s.showSetting = [this](engine::Node*, int z, OnMenuCheckedListener*) {
-      opened.push_back("setting " + std::to_string(z));
-      settingShowing = true;
-    };
-    s.createStartScene = [this] {
-      opened.push_back("start");
-      return engine::Scene::create();
-    };
-    s.rateApp = [this] { opened.push_back("rate page"); };
-    s.today = [this] { return today; };
+    engine::HostBridge::registerStaticMethod(HostClasses::kAppUtils, "rateApp", HostClasses::kVoid,
+                                             [this](const std::vector<std::string>&) {
+                                               opened.push_back("rate page");
+                                               return std::string();
+                                             });
+  }
+  static int currentLevel() { return MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel); }
+  // The running scene's layer, once a replaced scene has taken over.
+  static std::string runningLayer() {
+    engine::Scene* scene = director()->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return "";
+    engine::Node* layer = scene->getChildren().front();
+    if (dynamic_cast<MapSceneLayer*>(layer)) return "map";
+    return typeid(*layer).name();
   }
 
   int count(const std::string& what) const {
@@ -151,12 +162,7 @@ class MapTest : public ::testing::Test {
 
   engine::RefPtr<MapSceneLayer> map;
   std::vector<std::string> opened;
-  bool detailOpens = true;
-  bool detailShowing = false, storeShowing = false, settingShowing = false;
-  engine::Node* detailParent = nullptr;
-  int detailZ = 0;
-  bool detailFromMap = false;
-  OnClickListener* detailListener = nullptr;
+  bool storeShowing = false;
   std::string today = "20270130";
 };
 

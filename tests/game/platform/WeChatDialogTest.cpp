@@ -72,6 +72,7 @@ TEST_F(WeChatDialogTest, SharingLeavesThePanelOpenAndPaysOnce) {
   tap(430, 58);  // to the timeline
   frames(1);
   EXPECT_EQ(eggs(), 10);
+  engine::MessageBox::clearShown();
   EXPECT_EQ(host::DesktopHost::instance().shares().written().size(), 2u);
   tap(320, 480 - 105);
   tap(606, 122);  // close

@@ -55,15 +55,12 @@ TEST_F(GameSceneRenderTest, LevelOneAfterTheBannerMatchesTheGolden) {
   ASSERT_TRUE(sdl->readPixels(shot));
   ASSERT_EQ(shot.width(), 640);
   ASSERT_EQ(shot.height(), 960);
-  shot.savePng((std::filesystem::current_path() / "gamescene_level1.png").string());
 
   // The backdrop reaches every corner: no pure black from the clear colour is left there.
   for (auto [x, y] : {std::pair{2, 2}, {637, 2}, {2, 957}, {637, 957}, {320, 480}})
     EXPECT_GT(channelDistance(shot.pixelAt(x, y), engine::Color4B(0, 0, 0, 255)), 0) << x << "," << y;
 
-  const GameTestSupport::GoldenResult golden = GameTestSupport::compareWithGolden(shot, "gamescene_level1");
-  if (golden.written) GTEST_SKIP() << "golden written";
-  EXPECT_EQ(golden.failure, "");
+  GameTestSupport::expectMatchesGolden(shot, "gamescene_level1");
 }
 
 // Windows of other shapes keep the design size and show more around it: the backdrop still

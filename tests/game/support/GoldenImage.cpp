@@ -9,11 +9,9 @@
 
 namespace GameTestSupport {
 
-namespace {
 int channelDistance(const engine::Color4B& a, const engine::Color4B& b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
-}  // namespace
 
 GoldenResult compareWithGolden(const engine::Image& shot, const std::string& name, int tolerance,
                                double minShare) {

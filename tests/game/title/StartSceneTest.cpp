@@ -1,8 +1,12 @@
+#include <sqlite3.h>
+
+#include "Classes/platform/HostClasses.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/title/DailyAward.h"
 #include "Classes/title/MapLoaddingScene.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "engine/services/UserDefault.h"
 #include "game/title/TitleTestKit.h"
 
 namespace titletest {
@@ -65,6 +69,51 @@ TEST_F(TitleTest, TheDailyAwardPaysOncePerDay) {
   }
 }
 
+// Another process holds the store: the award's transaction cannot commit, so nothing is paid,
+// shown or remembered, and the next visit pays.
+TEST_F(TitleTest, AnAwardThatCannotBeStoredPaysNothing) {
+  MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, "20261231");
+  const std::string file = engine::UserDefault::getInstance()->getFilePath();
+  if (file.empty()) GTEST_SKIP() << "the store is in memory";
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  int bonuses = 0;
+  countHostCalls(HostClasses::kAnalyticsKit, "bonus", HostClasses::kBonus, bonuses);
+  StartSceneLayer* title = launch();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(title);
+  EXPECT_FALSE(title->paidDailyAward());
+  EXPECT_EQ(eggs(), 0);
+  EXPECT_EQ(MyCCUserDefault::getStringForKey(MyCCUserDefault::kSlotDailyAwardDate), "20261231");
+  EXPECT_TRUE(engine::MessageBox::shown().empty());
+  EXPECT_EQ(played(AudioManager::kEffectGetCoin), 0);
+  EXPECT_EQ(bonuses, 0);
+  ASSERT_TRUE(launch()->paidDailyAward());
+  EXPECT_EQ(eggs(), 5);
+}
+
+// Share: the Facebook wall (a login first, without a session) unless the host calls the player
+// Chinese, then WeChat.
+TEST_F(TitleTest, ShareChoosesTheNetworkByTheHostsAnswer) {
+  int logins = 0, weChats = 0;
+  countHostCalls(HostClasses::kSocialKit, "loginWithFacebook", HostClasses::kBoolVoid, logins);
+  countHostCalls(HostClasses::kWeChatManager, "sendWXMsg", HostClasses::kWXMsg, weChats);
+  StartSceneLayer* title = launch();
+  ASSERT_TRUE(title);
+  title->facebook(nullptr);
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(weChats, 0);
+  engine::HostBridge::registerStaticMethod(
+      HostClasses::kAppUtils, "isCnUser", HostClasses::kBool,
+      [](const std::vector<std::string>&) { return std::string("true"); });
+  title->facebook(nullptr);
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(weChats, 1);
+  EXPECT_EQ(played(AudioManager::kEffectClick), 2);
+}
+
 TEST_F(TitleTest, NoLocalDateMeansNoAward) {
   engine::Today::setLocalTimeSource([](std::tm&) { return false; });
   engine::Today::clear();
@@ -77,7 +126,7 @@ TEST_F(TitleTest, NoLocalDateMeansNoAward) {
 
 TEST_F(TitleTest, TheAwardReportsToAnalyticsOnce) {
   int bonuses = 0;
-  titleSeams().dailyBonus = [&bonuses] { ++bonuses; };
+  countHostCalls(HostClasses::kAnalyticsKit, "bonus", HostClasses::kBonus, bonuses);
   engine::Today::set("20270301");
   launch();
   launch();
@@ -146,7 +195,7 @@ TEST_F(TitleTest, TheBackKeyClosesTheHelpFirstAndThenQuits) {
   };
   gameSceneSeams().guide = {[&guideUp] { return guideUp; }, [&guideUp] { guideUp = false; }};
   int ended = 0;
-  titleSeams().analyticsEnd = [&ended] { ++ended; };
+  countHostCalls(HostClasses::kAnalyticsKit, "end", HostClasses::kVoid, ended);
   StartSceneLayer* title = launch();
   ASSERT_TRUE(title);
   title->help(nullptr);
@@ -174,7 +223,7 @@ TEST_F(TitleTest, RateOpensTheDialogUntilThePlayerWentToRate) {
     dialogUp = true;
   };
   titleSeams().rateDialog.isShowing = [&dialogUp] { return dialogUp; };
-  titleSeams().rateApp = [&storePages] { ++storePages; };
+  countHostCalls(HostClasses::kAppUtils, "rateApp", HostClasses::kVoid, storePages);
   StartSceneLayer* title = launch();
   ASSERT_TRUE(title);
   title->rate(nullptr);

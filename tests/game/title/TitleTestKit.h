@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -18,9 +19,11 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/HostBridge.h"
 #include "engine/services/Today.h"
 #include "game/support/GameTestSupport.h"
 
@@ -51,6 +54,8 @@ class TitleTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    engine::HostBridge::unregisterAll();
+    engine::MessageBox::clearShown();
     engine::Today::clear();
     engine::Today::setLocalTimeSource(nullptr);
     gameSceneSeams() = GameSceneSeams{};
@@ -70,6 +75,14 @@ class TitleTest : public ::testing::Test {
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
   static void frame() { director()->tick(1.0f / 60); }
+  // Counts the game's calls of one host method (the platform's store page, analytics).
+  static void countHostCalls(const char* classPath, const char* method, const char* signature, int& calls) {
+    engine::HostBridge::registerStaticMethod(classPath, method, signature,
+                                             [&calls](const std::vector<std::string>&) {
+                                               ++calls;
+                                               return std::string();
+                                             });
+  }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }

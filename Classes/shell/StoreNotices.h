@@ -1,0 +1,12 @@
+#pragma once
+
+// Tells the player, in a message box, when the store cannot keep what this run changes: once at
+// launch when the store is read-only (or could not be opened at all), and once a run when a write
+// finally fails. The log lines stay for maintainers; these are the player's only sign.
+class StoreNotices {
+ public:
+  // Watches the store's writes and shows the launch notice if it is due. Called at launch.
+  static void install();
+  // Tests: the next notice shows again.
+  static void resetForTests();
+};

@@ -1,0 +1,92 @@
+// The boxes a player sees when the game cannot go on as usual, drawn over the map: a level file
+// missing or damaged, and saves that cannot be written. Golden in English, and the Chinese text
+// must fit the same box.
+#include <filesystem>
+#include <fstream>
+
+#include "Classes/play/PlayCheck.h"
+#include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/shell/StoreNotices.h"
+#include "Classes/shell/StringValue.h"
+#include "engine/backend/Image.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/scene/MessageBox.h"
+#include "engine/services/Device.h"
+#include "engine/services/UserDefault.h"
+#include "game/map/MapTestKit.h"
+#include "game/support/GameTestSupport.h"
+#include "game/support/GoldenImage.h"
+#include "game/support/OffscreenSdl.h"
+
+namespace maptest {
+namespace {
+
+class DamagedFileNoticeRenderTest : public MapTest {
+ protected:
+  void SetUp() override {
+    director()->reset();
+    sdl = GameTestSupport::useOffscreenSdl();
+    ASSERT_TRUE(sdl);
+    MapTest::SetUp();
+    director()->setClearColor(engine::Color4B(0, 0, 0, 255));
+  }
+  void TearDown() override {
+    engine::Device::clearLanguageOverride();
+    StringValue::resetLanguageForTests();
+    MapTest::TearDown();
+    GameTestSupport::dropOffscreenSdl();
+  }
+  engine::Image shoot(const std::string& name) {
+    frames(10);
+    engine::Image shot;
+    EXPECT_TRUE(sdl->readPixels(shot));
+    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+    return shot;
+  }
+  engine::SdlBackend* sdl = nullptr;
+};
+
+TEST_F(DamagedFileNoticeRenderTest, TheBoxNamesTheFileOverTheMap) {
+  // Chinese first: the English shot may end the test by writing its golden.
+  for (const auto language : {engine::LanguageType::Chinese, engine::LanguageType::English}) {
+    engine::Device::setLanguageOverride(language);
+    StringValue::resetLanguageForTests();
+    engine::MessageBox::clearShown();
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);  // no bonus box on top
+    ASSERT_TRUE(openMap());
+    GameTestSupport::LogCapture log;
+    PlayCheck::refuse(1, "image/baiyang_bg.png");
+    const bool english = language == engine::LanguageType::English;
+    const engine::Image shot = shoot(english ? "damaged_file_notice_en" : "damaged_file_notice_zh");
+    ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
+    EXPECT_NE(engine::MessageBox::shown()[0].message.find("image/baiyang_bg.png"), std::string::npos);
+    if (!english) continue;
+    const GameTestSupport::GoldenResult golden =
+        GameTestSupport::compareWithGolden(shot, "damaged_file_notice");
+    if (golden.written) GTEST_SKIP() << "golden written";
+    EXPECT_EQ(golden.failure, "");
+  }
+}
+
+TEST_F(DamagedFileNoticeRenderTest, SavesThatCannotBeWrittenAreToldOverTheMap) {
+  const std::string blocker =
+      std::filesystem::temp_directory_path() / ("starveil-ro-" + std::to_string(getpid()));
+  std::ofstream(blocker) << "x";
+  for (const auto language : {engine::LanguageType::English, engine::LanguageType::Chinese}) {
+    engine::Device::setLanguageOverride(language);
+    StringValue::resetLanguageForTests();
+    engine::MessageBox::clearShown();
+    GameTestSupport::clearStore();
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
+    ASSERT_TRUE(openMap());
+    engine::UserDefault::setDataDirectory(blocker + "/saves");
+    GameTestSupport::LogCapture log;
+    StoreNotices::install();
+    shoot(language == engine::LanguageType::English ? "store_notice_en" : "store_notice_zh");
+    EXPECT_EQ(engine::MessageBox::shown().size(), 1u);
+  }
+  std::filesystem::remove(blocker);
+}
+
+}  // namespace
+}  // namespace maptest

@@ -1,0 +1,94 @@
+// The driver on the map: opening it, dragging it, pressing level buttons as a player would, and
+// the map's part of the dump.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Classes/flow/SceneFlow.h"
+#include "Classes/levels/LevelXmlParse.h"
+#include "apps/headless/HeadlessDriver.h"
+#include "tests/headless/HeadlessTestSupport.h"
+
+namespace {
+
+using Json = headless::Json;
+
+class HeadlessMapCommandsTest : public headless_test::LaunchedGameTest {
+ protected:
+  void SetUp() override {
+    LaunchedGameTest::SetUp();
+    SceneFlow::install();
+  }
+  std::vector<Json> run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    headless::HeadlessDriver driver;
+    driver.run(in, out);
+    std::vector<Json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+    return answers;
+  }
+  static bool ok(const Json& a) { return a.value("ok", false); }
+  static std::string error(const Json& a) { return a.value("error", std::string()); }
+};
+
+TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould) {
+  // Two levels only, so level 300 lies beyond them.
+  LevelXmlParse::loadLevelFile(std::string(STARVEIL_TEST_DATA_DIR) + "/game/two_levels.xml");
+  const std::vector<Json> a =
+      run("scroll 10\n"
+          "map\n"
+          "dump\n"
+          "message ok\n"
+          "scroll -400\n"
+          "scroll 1000\n"
+          "press level 365\n"
+          "press level 300\n"
+          "dump\n"
+          "key back\n"
+          "dump\n");
+  ASSERT_EQ(a.size(), 11u);
+  EXPECT_NE(error(a[0]).find("map is not the running scene"), std::string::npos) << a[0];
+  ASSERT_TRUE(ok(a[1])) << a[1];
+
+  const Json& fresh = a[2];
+  EXPECT_EQ(fresh["scene"], "MapSceneLayer");
+  ASSERT_EQ(fresh["map"]["levels"].size(), 364u);
+  EXPECT_EQ(fresh["map"]["levels"][0], (Json{{"level", 1}, {"lock", 1}, {"stars", 0}, {"breathing", true}}));
+  EXPECT_EQ(fresh["map"]["levels"][1]["lock"], 0);
+  EXPECT_EQ(fresh["map"]["ship"]["level"], 1);
+  EXPECT_EQ(fresh["map"]["ship"]["sailing"], false);
+  EXPECT_EQ(fresh["map"]["scroll"]["offset"], 0.0);
+  EXPECT_EQ(fresh["messages"].size(), 1u);
+  ASSERT_TRUE(ok(a[3])) << a[3];
+
+  // The finger down 400 points shows the map 400 points further up; up past the start it
+  // springs back to the bottom edge.
+  ASSERT_TRUE(ok(a[4])) << a[4];
+  EXPECT_EQ(a[4]["scroll"]["offset"], -400.0);
+  EXPECT_EQ(a[5]["scroll"]["offset"], 0.0);
+
+  EXPECT_NE(error(a[6]).find("no button for level 365"), std::string::npos) << a[6];
+  ASSERT_TRUE(ok(a[7])) << a[7];
+  EXPECT_EQ(a[8]["dialogs"], Json::array({"ComingsoonDialog"}));
+  EXPECT_LT(a[8]["map"]["scroll"]["offset"].get<double>(), -10000);  // dragged up to it
+  EXPECT_EQ(a[8]["map"]["dialogOpen"], true);
+  ASSERT_TRUE(ok(a[9]));
+  EXPECT_EQ(a[10]["dialogs"], Json::array());
+  EXPECT_EQ(a[10]["map"]["dialogOpen"], false);
+
+  // Back on the shipped levels, level 1 opens its detail dialog, whose play starts it.
+  LevelXmlParse::loadLevelFile(std::string(STARVEIL_RESOURCE_DIR) + "/level/levels.xml");
+  const std::vector<Json> b = run("press level 1\ndump\npress play\nframes 2\ndump\n");
+  ASSERT_EQ(b.size(), 5u);
+  ASSERT_TRUE(ok(b[0])) << b[0];
+  EXPECT_EQ(b[1]["dialogs"], Json::array({"LevelDetailDialog"}));
+  ASSERT_TRUE(ok(b[2])) << b[2];
+  EXPECT_EQ(b[4]["scene"], "GameScene");
+  EXPECT_EQ(b[4]["field"]["level"], 1);
+}
+
+}  // namespace
