@@ -8,6 +8,7 @@
 #include "Classes/dialogs/Store.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
 #include "Classes/map/RateAppDialog.h"
@@ -88,4 +89,19 @@ void SceneFlow::install() {
   app.analyticsStartApp = MyAnalytics::startApp;
   app.analyticsPause = MyAnalytics::pause;
   app.analyticsResume = MyAnalytics::resume;
+  installGuide();
+}
+
+// The help: over the game scene (first play, the settings panel's help), the title and the
+// map (their help buttons, with no listener).
+void SceneFlow::installGuide() {
+  const DialogSeam guide{[] { return GuideLayer::sIsShowing; }, [] { GuideLayer::hide(); }};
+  GameSceneSeams& game = gameSceneSeams();
+  game.guide = guide;
+  game.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
+    GuideLayer::show(parent, z, listener);
+  };
+  MapScreens& map = mapScreens();
+  map.guide = guide;
+  map.showGuide = [](engine::Node* parent, int z) { GuideLayer::show(parent, z); };
 }
