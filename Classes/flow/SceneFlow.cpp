@@ -32,13 +32,11 @@ DialogSeam seamOf() {
 // button opens the map's rate dialog.
 void installTitle() {
   AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = seamOf<SettingLayer>();
+  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
     SettingLayer::show(parent, z, listener);
   };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = setting;
-  game.showSetting = showSetting;
   TitleSeams& title = titleSeams();
   title.rateDialog = seamOf<RateAppDialog>();
   title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
@@ -59,7 +57,7 @@ void installDialogs(GameSceneSeams& s) {
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
 
-  // The map's hook for the store (it may call Store directly now that the store is below it).
+  // The map's prop store.
   MapScreens& map = mapScreens();
   map.store = seamOf<Store>();
   map.showStore = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {

@@ -1,6 +1,7 @@
 // The driver's commands for screens: press by selector name through a real touch, message ok,
 // bot inside a script, and the dump's scene, dialogs, messages, eggs and props.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -128,7 +129,8 @@ const char* const kOneMoveLevels = R"(<levels><group levelName="baiyang">
 // Levels played out inside a script, then left the way a player leaves them: the result
 // dialogs, their buttons, the level detail and play again.
 TEST_F(HeadlessDialogCommandsTest, AScriptWalksFromTheEndOfALevelToTheNextGame) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "starveil-one-move-levels.xml";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("starveil-one-move-levels-" + std::to_string(getpid()) + ".xml");
   std::ofstream(file) << kOneMoveLevels;
   LevelXmlParse::loadLevelFile(file.string());
   // The next tests play the shipped levels again, whatever this one's asserts do.
@@ -168,6 +170,27 @@ TEST_F(HeadlessDialogCommandsTest, AScriptWalksFromTheEndOfALevelToTheNextGame) 
   EXPECT_EQ(lost[9]["field"]["level"], 2);
   std::error_code ec;
   std::filesystem::remove(file, ec);
+}
+
+// The help as a script walks it: opened by the first level on a fresh install, its page in the
+// dump, its code-built and layout buttons pressed by name, closed by "close".
+TEST_F(HeadlessDialogCommandsTest, AScriptTurnsTheHelpsPagesAndClosesIt) {
+  std::string script = "guide on\nlevel 1\ndump\npress preGuide\n";
+  for (int i = 0; i < 8; ++i) script += "press nextGuide\n";  // to page 9, a layout's buttons
+  script += "dump\npress preGuide\ndump\npress close\ndump\n";
+  const std::vector<Json> a = run(script);
+  ASSERT_EQ(a.size(), 17u);
+  ASSERT_TRUE(a[1].value("ok", false)) << a[1];
+  EXPECT_TRUE(a[1]["guide"].get<bool>());
+  EXPECT_EQ(a[2]["guide"]["page"], 1);
+  EXPECT_NE(a[2]["dialogs"].dump().find("GuideLayer"), std::string::npos) << a[2]["dialogs"];
+  for (int i = 3; i <= 11; ++i) EXPECT_TRUE(a[i].value("ok", false)) << i << ": " << a[i];
+  EXPECT_EQ(a[12]["guide"]["page"], 9);
+  EXPECT_EQ(a[14]["guide"]["page"], 8);
+  EXPECT_TRUE(a[15].value("ok", false)) << a[15];
+  EXPECT_TRUE(a[16]["guide"].is_null());
+  EXPECT_EQ(a[16]["dialogs"].dump().find("GuideLayer"), std::string::npos);
+  EXPECT_FALSE(a[16]["field"]["paused"].get<bool>()) << "done gives the field back";
 }
 
 }  // namespace
