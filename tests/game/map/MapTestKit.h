@@ -75,14 +75,15 @@ class MapTest : public ::testing::Test {
     LevelXmlParse::loadLevelFile(GameTestSupport::testDataDir() + "/game/two_levels.xml");
   }
 
-  // Opens a new map scene and runs its first frame.
+  // Opens a new map scene in place of the running one (the loading scene's, in the game) and
+  // runs its first frame.
   MapSceneLayer* openMap() {
-    engine::Scene* scene = MapSceneLayer::createScene();
-    if (director()->getRunningScene()) {
-      director()->replaceScene(scene);
-    } else {
-      director()->runWithScene(scene);
+    if (!director()->getRunningScene()) {
+      director()->runWithScene(engine::Scene::create());
+      frames(1);
     }
+    engine::Scene* scene = MapSceneLayer::createScene();
+    director()->replaceScene(scene);
     frames(1);
     // The player presses OK on the awards the map announced (a fresh install's new-user bonus).
     engine::MessageBox::closeAll();
