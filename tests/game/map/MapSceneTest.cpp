@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "Classes/map/MapRecords.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/backend/null/NullBackend.h"
@@ -159,7 +161,8 @@ TEST_F(MapTest, TheStoreBlocksLevelButtonsUntilItsButtonClosesIt) {
 // A detail dialog that did not show (here its layout is damaged) leaves the buttons alive and
 // the current level as it was.
 TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
-  const std::filesystem::path overlay = std::filesystem::temp_directory_path() / "starveil-map-test-overlay";
+  const std::filesystem::path overlay =
+      std::filesystem::temp_directory_path() / ("starveil-map-test-overlay-" + std::to_string(getpid()));
   std::filesystem::create_directories(overlay / "ui/ccb");
   std::ofstream(overlay / "ui/ccb/leveldetails.ccbi") << "{ not a layout";
   std::vector<std::string> paths = {overlay.string() + "/"};
@@ -168,6 +171,7 @@ TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
   setRecord(3, 1);
   ASSERT_TRUE(openMap());
   engine::FileUtils::getInstance()->setSearchPaths(paths);
+  engine::FileUtils::getInstance()->purgeCachedEntries();
   tapLevel(3);
   EXPECT_FALSE(LevelDetailDialog::sIsShowing);
   EXPECT_FALSE(map->isDialogOpen());
@@ -176,6 +180,7 @@ TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
   std::vector<std::string> normal(AppDelegate::kSearchPaths,
                                   AppDelegate::kSearchPaths + AppDelegate::kSearchPathCount);
   engine::FileUtils::getInstance()->setSearchPaths(normal);
+  engine::FileUtils::getInstance()->purgeCachedEntries();
   tapLevel(3);
   EXPECT_TRUE(LevelDetailDialog::sIsShowing);
   EXPECT_EQ(currentLevel(), 3);
