@@ -5,8 +5,10 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
+#include "Classes/dialogs/Store.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/map/MapScreens.h"
 #include "Classes/map/RateAppDialog.h"
@@ -30,13 +32,11 @@ DialogSeam seamOf() {
 // button opens the map's rate dialog.
 void installTitle() {
   AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = seamOf<SettingLayer>();
+  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
     SettingLayer::show(parent, z, listener);
   };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = setting;
-  game.showSetting = showSetting;
   TitleSeams& title = titleSeams();
   title.rateDialog = seamOf<RateAppDialog>();
   title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
@@ -56,6 +56,13 @@ void installDialogs(GameSceneSeams& s) {
     UsePropDialog::show(parent, z, type, listener);
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
+
+  // The map's prop store.
+  MapScreens& map = mapScreens();
+  map.store = seamOf<Store>();
+  map.showStore = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    Store::show(parent, z, listener);
+  };
 }
 
 }  // namespace
@@ -80,4 +87,19 @@ void SceneFlow::install() {
   app.analyticsStartApp = MyAnalytics::startApp;
   app.analyticsPause = MyAnalytics::pause;
   app.analyticsResume = MyAnalytics::resume;
+  installGuide();
+}
+
+// The help: over the game scene (first play, the settings panel's help), the title and the
+// map (their help buttons, with no listener).
+void SceneFlow::installGuide() {
+  const DialogSeam guide{[] { return GuideLayer::sIsShowing; }, [] { GuideLayer::hide(); }};
+  GameSceneSeams& game = gameSceneSeams();
+  game.guide = guide;
+  game.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
+    GuideLayer::show(parent, z, listener);
+  };
+  MapScreens& map = mapScreens();
+  map.guide = guide;
+  map.showGuide = [](engine::Node* parent, int z) { GuideLayer::show(parent, z); };
 }

@@ -91,6 +91,13 @@ GameScene::~GameScene() {
   if (propBar) propBar->setPropsUseListener(nullptr);
 }
 
+void GameScene::onEnter() {
+  engine::Layer::onEnter();
+  // The first-play tutorial opened during init, before the field ran: the field waits under
+  // it (a timed level's clock must not run out unseen) until the tutorial is done.
+  if (guideFromFirstPlay && field && seams().guide.showing()) field->pause();
+}
+
 void GameScene::onExit() {
   // No observer may outlive the scene, whatever offer or prop was pending when it was replaced.
   engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -552,6 +559,10 @@ void GameScene::onPrev(engine::Ref*) {}
 void GameScene::onNext(engine::Ref*) {}
 void GameScene::onDone(engine::Ref*) {
   setGameElementsVisible(true);
+  // Only the first-play tutorial paused the field; help from the settings panel leaves it
+  // paused for the panel, which is still open.
+  if (guideFromFirstPlay && field) field->resume();
+  guideFromFirstPlay = false;
 }
 
 void GameScene::keyBackClicked() {

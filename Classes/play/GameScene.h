@@ -55,6 +55,7 @@ class GameScene : public engine::Layer,
   static GameScene* create();
   ~GameScene() override;
   bool init() override;
+  void onEnter() override;
   void onExit() override;
 
   void keyBackClicked() override;

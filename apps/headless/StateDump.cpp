@@ -11,6 +11,7 @@
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/field/BaseBall.h"
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/panel/ShownOverlay.h"
@@ -196,6 +197,7 @@ Json dumpState(long frame) {
       {"props", propCounts()}};
   out["title"] = dumpTitle();
   out["setting"] = dumpSetting();
+  out["guide"] = GuideLayer::sInstance ? Json{{"page", GuideLayer::sInstance->getPageIndex()}} : Json();
   GameScene* game = runningGameScene();
   out["bars"] = game ? dumpBars(*game) : Json();
   BallsContainer* field = findField(scene);

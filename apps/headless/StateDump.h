@@ -12,8 +12,8 @@ class Node;
 class Scene;
 }  // namespace engine
 
-// What `dump` reports: the running scene, its dialogs, the message boxes shown so far and,
-// when the scene holds a play field, the field's numbers and every ball.
+// What `dump` reports: the running scene, its dialogs, the message boxes shown so far, the help's
+// page while it is up and, when the scene holds a play field, the field's numbers and every ball.
 namespace headless {
 
 // The whole state; `frame` is the driver's frame count.

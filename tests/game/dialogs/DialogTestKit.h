@@ -31,6 +31,8 @@ class DialogSceneTest : public scenetest::GameSceneTest {
     GameSceneTest::SetUp();
     if (IsSkipped()) return;
     SceneFlow::install();
+    // A returning player: the first-play help is behind them (its own tests are in guide/).
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide, 1);
     LevelXmlParse::loadLevelFile(GameTestSupport::testDataDir() + "/game/dialog_levels.xml");
     director()->setFixedDeltaTime(1.0f / 60);
     engine::MessageBox::clearShown();

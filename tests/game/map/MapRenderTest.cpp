@@ -27,7 +27,7 @@ class MapRenderTest : public MapTest {
 };
 
 // A fresh install: the first sign's trail at the bottom, level 1 lit with the ship above it,
-// the others grey, the two corner buttons (the bonus box already answered).
+// the others grey, the two corner buttons (the new-user bonus box already closed with OK).
 TEST_F(MapRenderTest, AFreshInstallMatchesTheGolden) {
   GameTestSupport::clearStore();
   ASSERT_TRUE(openMap());

@@ -2,8 +2,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "Classes/map/MapRecords.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/backend/null/NullBackend.h"
@@ -161,6 +159,7 @@ TEST_F(MapTest, TheStoreBlocksLevelButtonsUntilItsButtonClosesIt) {
 // A detail dialog that did not show (here its layout is damaged) leaves the buttons alive and
 // the current level as it was.
 TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
+  // One folder per process: test runs of other trees may run this test at the same time.
   const std::filesystem::path overlay =
       std::filesystem::temp_directory_path() / ("starveil-map-test-overlay-" + std::to_string(getpid()));
   std::filesystem::create_directories(overlay / "ui/ccb");
@@ -171,7 +170,6 @@ TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
   setRecord(3, 1);
   ASSERT_TRUE(openMap());
   engine::FileUtils::getInstance()->setSearchPaths(paths);
-  engine::FileUtils::getInstance()->purgeCachedEntries();
   tapLevel(3);
   EXPECT_FALSE(LevelDetailDialog::sIsShowing);
   EXPECT_FALSE(map->isDialogOpen());
@@ -180,7 +178,6 @@ TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
   std::vector<std::string> normal(AppDelegate::kSearchPaths,
                                   AppDelegate::kSearchPaths + AppDelegate::kSearchPathCount);
   engine::FileUtils::getInstance()->setSearchPaths(normal);
-  engine::FileUtils::getInstance()->purgeCachedEntries();
   tapLevel(3);
   EXPECT_TRUE(LevelDetailDialog::sIsShowing);
   EXPECT_EQ(currentLevel(), 3);

@@ -20,6 +20,8 @@ class SettingInGameTest : public GameSceneTest {
     GameSceneTest::SetUp();
     if (IsSkipped()) return;
     SceneFlow::install();
+    // A returning player: the first-play help is behind them (its own tests are in guide/).
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide, 1);
     gameSceneSeams().createMapScene = [this]() -> engine::Scene* {
       opened.push_back({"map", 0, 0});
       return engine::Scene::create();

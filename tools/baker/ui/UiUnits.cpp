@@ -128,6 +128,17 @@ void bakeButtons(BakeContext& context) {
   button(context, "guide_next", 96, 96, "GuideLayer next page",
          roundIcon(96, blue,
                    [](cairo_t* cr, double x, double y, double s) { uipaint::arrowPath(cr, x, y, s, true); }));
+  // The last help page's "done": a tick, in the page buttons' size.
+  button(context, "guide_done", 96, 96, "GuideMoreMoves done button, the help's last page (layout)",
+         roundIcon(96, green, [](cairo_t* cr, double x, double y, double s) {
+           // Two arms meeting low left of the middle (y up), as one polygon.
+           const double a = s * 0.42;
+           const double pts[][2] = {{-1.0, 0.1}, {-0.3, -0.2},  {0.85, 0.75},
+                                    {1.0, 0.55}, {-0.3, -0.55}, {-0.85, -0.15}};
+           cairo_new_sub_path(cr);
+           for (const auto& p : pts) cairo_line_to(cr, x + a * p[0], y - a * p[1]);
+           cairo_close_path(cr);
+         }));
 
   switchButton(context, "startscene_music", roundIcon(100, violet, uipaint::notePath, true),
                "music switch of the start scene and the settings panel");

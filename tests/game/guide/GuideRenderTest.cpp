@@ -1,0 +1,93 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "Classes/shell/StringValue.h"
+#include "engine/backend/Image.h"
+#include "engine/services/Device.h"
+#include "game/guide/GuideTestKit.h"
+#include "game/support/GoldenImage.h"
+#include "game/support/OffscreenSdl.h"
+
+namespace guidetest {
+namespace {
+
+class GuideRenderTest : public GuideTest {
+ protected:
+  void SetUp() override {
+    director()->reset();
+    engine::AutoreleasePool::instance().clear();
+    sdl = GameTestSupport::useOffscreenSdl();
+    ASSERT_TRUE(sdl);
+    GuideTest::SetUp();
+    director()->setFixedDeltaTime(1.0f / 60);
+    director()->setClearColor(engine::Color4B(30, 24, 60, 255));
+  }
+  void TearDown() override {
+    GuideTest::TearDown();
+    GameTestSupport::dropOffscreenSdl();
+    engine::Device::clearLanguageOverride();
+    StringValue::resetLanguageForTests();
+  }
+  void useLanguage(engine::LanguageType language) {
+    engine::Device::setLanguageOverride(language);
+    StringValue::resetLanguageForTests();
+  }
+  engine::Image shoot() {
+    director()->drawScene();
+    engine::Image shot;
+    EXPECT_TRUE(sdl->readPixels(shot));
+    return shot;
+  }
+  // Saves the shot beside the test and compares it with its golden.
+  static void expectGolden(const engine::Image& shot, const std::string& name) {
+    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+    const GameTestSupport::GoldenResult result = GameTestSupport::compareWithGolden(shot, name);
+    EXPECT_TRUE(result.failure.empty()) << result.failure;
+  }
+  engine::SdlBackend* sdl = nullptr;
+};
+
+// The help over level 1 on first play: page 1 with the finger on the balls, and page 8 with the
+// finger on the Fire Dragon button and the use-prop strip up.
+TEST_F(GuideRenderTest, PagesOneAndEightMatchTheirGoldens) {
+  useLanguage(engine::LanguageType::English);
+  engine::Random::seed(7);
+  GameTestSupport::clearStore();
+  ASSERT_TRUE(open(1));
+  GuideLayer* guide = GuideLayer::sInstance;
+  ASSERT_NE(guide, nullptr);
+  tick(1.0f);
+  expectGolden(shoot(), "guide_page1");
+  while (guide->getPageIndex() < 8) guide->nextGuide(nullptr);
+  tick(2.4f);
+  expectGolden(shoot(), "guide_page8");
+}
+
+// Every page in both languages, at a few moments of its script, as pictures to look at: only
+// when STARVEIL_GUIDE_SHOTS names a folder.
+TEST_F(GuideRenderTest, EveryPageForTheEye) {
+  const char* dir = std::getenv("STARVEIL_GUIDE_SHOTS");
+  if (!dir) GTEST_SKIP() << "set STARVEIL_GUIDE_SHOTS=DIR to write the pictures";
+  for (auto [language, name] :
+       {std::pair{engine::LanguageType::English, "en"}, {engine::LanguageType::Chinese, "zh"}}) {
+    useLanguage(language);
+    GuideLayer* guide = showOnBlankScene();
+    ASSERT_NE(guide, nullptr);
+    for (int page = 1; page <= GuideLayer::kPageCount; ++page) {
+      while (guide->getPageIndex() < page) guide->nextGuide(nullptr);
+      float elapsed = 0;
+      for (float at : {1.0f, 2.4f, 6.0f, 11.5f}) {
+        tick(at - elapsed);
+        elapsed = at;
+        const std::string file = std::string(dir) + "/guide_" + name + "_p" + std::to_string(page) + "_" +
+                                 std::to_string(static_cast<int>(at * 10)) + ".png";
+        shoot().savePng(file);
+      }
+    }
+    GuideLayer::hide();
+    tick(0.1f);
+  }
+}
+
+}  // namespace
+}  // namespace guidetest
