@@ -75,15 +75,14 @@ class MapTest : public ::testing::Test {
     LevelXmlParse::loadLevelFile(GameTestSupport::testDataDir() + "/game/two_levels.xml");
   }
 
-  // Opens a new map scene in place of the running one (the loading scene's, in the game) and
-  // runs its first frame.
+  // Opens a new map scene and runs its first frame.
   MapSceneLayer* openMap() {
-    if (!director()->getRunningScene()) {
-      director()->runWithScene(engine::Scene::create());
-      frames(1);
-    }
     engine::Scene* scene = MapSceneLayer::createScene();
-    director()->replaceScene(scene);
+    if (director()->getRunningScene()) {
+      director()->replaceScene(scene);
+    } else {
+      director()->runWithScene(scene);
+    }
     frames(1);
     map = scene->getChildren().empty() ? nullptr : dynamic_cast<MapSceneLayer*>(scene->getChildren().front());
     return map.get();
