@@ -7,9 +7,9 @@
 class SceneFlow {
  public:
   static void install();
-  // The help's hooks alone (the game scene's, the map's), for tests that keep stand-ins for the rest.
-  static void installGuide();
   // Every hook empty again, as before install() (tests that installed the flow, so that the
   // next test in the binary does not inherit it).
   static void uninstall();
+  // The help's hooks alone (the game scene's, the map's), for tests that keep stand-ins for the rest.
+  static void installGuide();
 };
