@@ -66,7 +66,11 @@ void BM_EngineDraw300Sprites(benchmark::State& state) {
     scene->addChild(sprite);
   }
   director->runWithScene(scene);
-  for (auto _ : state) director->drawScene();
+  // A still scene is not drawn again; the measure is of whole frames, as while things move.
+  for (auto _ : state) {
+    director->redrawAll();
+    director->drawScene();
+  }
   state.counters["draw_calls"] = engine::currentBackend()->drawCallsLastFrame();
   director->reset();
   engine::AutoreleasePool::instance().clear();

@@ -33,6 +33,9 @@ function(starveil_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(TARGET starveil_test_pch)
+    target_precompile_headers(${name} REUSE_FROM starveil_test_pch)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     STARVEIL_RESOURCE_DIR="${STARVEIL_RESOURCE_DIR}"

@@ -95,7 +95,10 @@ int main(int argc, char** argv) {
   if (resources.root.empty()) return fail(1, resources.failureMessage());
   engine::FileUtils::getInstance()->setResourceRoot(resources.root);
 
-  engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
+  auto backend = std::make_unique<engine::NullBackend>(engine::Size(640, 960));
+  // Nobody looks at a headless frame: ticking without drawing changes nothing a script sees.
+  backend->setDrawing(false);
+  engine::setBackend(std::move(backend));
   engine::Director* director = engine::Director::getInstance();
   SceneFlow::install();
   installDesktopHost(options.game, false);

@@ -57,6 +57,14 @@ class Backend {
   // Window size in pixels (the "frame size").
   virtual Size frameSize() const = 0;
   virtual bool pollEvent(BackendEvent& out) = 0;
+  // Sleeps until an event is waiting (left for pollEvent) or the timeout passes; true when one is.
+  // A backend without a window has nothing to wait for.
+  virtual bool waitEvent(int /*timeoutMs*/) { return false; }
+  // Whether frames should be drawn at all: a headless run that nobody looks at skips building
+  // vertices and label textures.
+  virtual bool wantsFrames() const { return true; }
+  // The next frame draws every pixel again, even those a backend would keep from the last one.
+  virtual void invalidate() {}
 
   virtual TextureHandle createTexture(const Image& image, PixelFormat format) = 0;
   virtual void destroyTexture(TextureHandle handle) = 0;

@@ -119,6 +119,16 @@ bool ActionManager::isTargetPaused(const Node* target) const {
   return element && element->paused;
 }
 
+bool ActionManager::hasActiveActions() const {
+  for (const Element* element : order_) {
+    if (!element || element->paused) continue;
+    for (const Action* action : element->actions) {
+      if (action) return true;
+    }
+  }
+  return false;
+}
+
 void ActionManager::update(float dt) {
   ++updateDepth_;
   const std::size_t elementCount = order_.size();

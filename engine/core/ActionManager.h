@@ -34,6 +34,8 @@ class ActionManager {
   void resumeTarget(Node* target);
   bool isTargetPaused(const Node* target) const;
 
+  // Whether a step would run anything: a target that is not paused and has an action.
+  bool hasActiveActions() const;
   void update(float dt);
 
  private:

@@ -21,6 +21,9 @@ namespace engine {
 namespace {
 // The mouse (and a single finger) is touch 0.
 constexpr int kMouseTouchId = 0;
+// With nothing to tick the loop sleeps on events, but wakes this often for work another thread
+// hands over without an event (background texture loads, host answers).
+constexpr int kIdleWaitMs = 100;
 }  // namespace
 
 Director* Director::getInstance() {
@@ -45,6 +48,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
   if (!scene) return;
+  markDirty();
   if (!runningScene_) {
     safeAssign(runningScene_, scene);
     runningScene_->onEnter();
@@ -70,6 +74,7 @@ void Director::applyPendingScene() {
     return;
   }
   runningScene_ = next;
+  markDirty();
   runningScene_->onEnter();
   runningScene_->onEnterTransitionDidFinish();
 }
@@ -153,6 +158,7 @@ void Director::refitToFrame() {
 }
 
 void Director::applyViewTransform() {
+  markDirty();
   Backend* backend = currentBackend();
   if (!backend) return;
   // The backend's origin is in design points: the bars shift it by their width in points.
@@ -226,6 +232,7 @@ void Director::pollEvents() {
         break;
       case BackendEvent::Type::Expose:
         redrawPending_ = true;
+        redrawAll();
         break;
       case BackendEvent::Type::Quit:
         end();
@@ -275,10 +282,18 @@ void Director::drawScene() {
 
 void Director::render() {
   redrawPending_ = false;
-  if (Backend* backend = currentBackend()) {
+  Backend* backend = currentBackend();
+  // A backend installed since the last frame has nothing of this scene on it yet.
+  if (backend != drawnBackend_) sDirty_ = true;
+  if (backend && sDirty_ && backend->wantsFrames()) {
     backend->beginFrame(clearColor_);
     if (runningScene_) runningScene_->visit(*backend, AffineTransform::identity());
     backend->endFrame();
+    ++drawnFrames_;
+    drawnBackend_ = backend;
+    // Cleared after the visit: labels bringing their texture up to date while drawn are part
+    // of this frame, not a reason for the next.
+    sDirty_ = false;
   }
 }
 
@@ -294,12 +309,38 @@ void Director::mainLoop() {
   }
 }
 
+void Director::redrawAll() {
+  markDirty();
+  if (Backend* backend = currentBackend()) backend->invalidate();
+}
+
+bool Director::hasTimedWork() const {
+  if (paused_) return false;
+  return scheduler_->hasActiveWork() || actionManager_->hasActiveActions();
+}
+
 void Director::runMainLoop() {
+  using Clock = std::chrono::steady_clock;
+  const auto interval =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(animationInterval_));
+  auto nextFrame = Clock::now();
   while (!quit_) {
-    const auto start = std::chrono::steady_clock::now();
+    if (animating_ && (sDirty_ || hasTimedWork())) {
+      // Something moves: one frame per interval (a vsync present may hold it to the refresh too).
+      std::this_thread::sleep_until(nextFrame);
+      nextFrame = std::max(nextFrame + interval, Clock::now());
+    } else {
+      // Nothing to tick or draw: sleep until the window has something to say.
+      if (Backend* backend = currentBackend()) {
+        backend->waitEvent(kIdleWaitMs);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdleWaitMs));
+      }
+      // No game time passed while nothing was scheduled: the next frame is an ordinary one.
+      haveLastFrameTime_ = false;
+      nextFrame = Clock::now() + interval;
+    }
     mainLoop();
-    const auto next = start + std::chrono::duration<double>(animationInterval_);
-    std::this_thread::sleep_until(next);
   }
 }
 
@@ -322,6 +363,7 @@ void Director::reset() {
   paused_ = false;
   animating_ = true;
   quit_ = false;
+  sDirty_ = true;
   touchDown_ = false;
   redrawPending_ = false;
   haveLastFrameTime_ = false;

@@ -35,7 +35,7 @@ class Director {
   Scene* getRunningScene() const { return runningScene_; }
 
   // --- time ---
-  // Paused: timers and actions stand still, frames are still drawn.
+  // Paused: timers and actions stand still; a frame is still drawn when something changes.
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
@@ -70,16 +70,31 @@ class Director {
   // Where the scene's area starts in the window, in pixels from the bottom-left corner: 0 until
   // the window is resized, then the bars that keep the whole area visible and centred.
   const Vec2& getLetterbox() const { return letterbox_; }
-  void setClearColor(const Color4B& color) { clearColor_ = color; }
+  void setClearColor(const Color4B& color) {
+    clearColor_ = color;
+    markDirty();
+  }
 
   // --- frames ---
   // One frame: events, pending scene change, async texture loads, timers and actions (unless
-  // paused), drawing onto the backend, then the autorelease pool is drained.
+  // paused), drawing onto the backend when something on screen changed (see markDirty), then
+  // the autorelease pool is drained.
   void drawScene();
   // What the main loop calls once per iteration: a frame while animating, else only events.
   void mainLoop();
-  // Blocks running mainLoop() at the animation interval until end() (the windowed app).
+  // Blocks running mainLoop() until end() (the windowed app): one frame per animation interval
+  // while anything is scheduled, moving or changed; otherwise it sleeps until the next event.
   void runMainLoop();
+  // Something drawn changed (a node moved, a texture or label changed, the window was exposed):
+  // the next frame draws. Unchanged frames are not drawn, so a resting screen costs nothing.
+  static void markDirty() { sDirty_ = true; }
+  static bool isDirty() { return sDirty_; }
+  // The next frame draws the whole window again (it was exposed, or a benchmark wants it).
+  void redrawAll();
+  // Frames actually drawn onto the backend since start (tests of the idle loop, benchmarks).
+  unsigned long getDrawnFrames() const { return drawnFrames_; }
+  // Whether the next frame has timers, updates or actions to run (the loop's reason to tick).
+  bool hasTimedWork() const;
   // Scene change, timers and actions for dt seconds; no events, no drawing, no pool drain.
   void tick(float dt);
   // Reads the backend's events and hands them on; drawScene() does this itself.
@@ -131,6 +146,9 @@ class Director {
   float fixedDeltaTime_ = 0;
   float deltaTime_ = 0;
   unsigned long totalFrames_ = 0;
+  unsigned long drawnFrames_ = 0;
+  const void* drawnBackend_ = nullptr;  // only compared, never used
+  static inline bool sDirty_ = true;
   bool haveLastFrameTime_ = false;
   std::chrono::steady_clock::time_point lastFrameTime_;
 

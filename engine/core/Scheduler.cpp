@@ -39,6 +39,18 @@ struct Scheduler::TargetEntry {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
+bool Scheduler::hasActiveWork() const {
+  if (!pendingUpdates_.empty()) return true;
+  for (const auto& entry : targetOrder_) {
+    if (entry->removed || entry->paused) continue;
+    if (entry->update && !entry->update->removed) return true;
+    for (const auto& timer : entry->timers) {
+      if (!timer->removed) return true;
+    }
+  }
+  return false;
+}
+
 Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const {
   auto it = targets_.find(target);
   return it == targets_.end() ? nullptr : it->second.get();

@@ -52,6 +52,8 @@ class Scheduler {
   void resumeTarget(void* target);
   bool isTargetPaused(const void* target) const;
 
+  // Whether a tick would call anything: an update or a timer of a target that is not paused.
+  bool hasActiveWork() const;
   // Runs every update, then every timer, with the frame's dt in seconds.
   void update(float dt);
 

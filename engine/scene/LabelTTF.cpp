@@ -73,6 +73,7 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& fontNa
 
 void LabelTTF::changed(bool updateNow) {
   dirty_ = true;
+  markDrawnChange();
   Size size;
   // A font that cannot be opened has logged itself; the label then stays empty.
   TextRasterizer::instance().measure(text_, style_, size);

@@ -75,11 +75,11 @@ bool Node::init() {
 // --- transform ---
 
 void Node::setPosition(const Vec2& position) {
-  position_ = position;
+  setDrawn(position_, position);
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
-  anchorPoint_ = anchor;
+  setDrawn(anchorPoint_, anchor);
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -87,35 +87,37 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::ignoreAnchorPointForPosition(bool ignore) {
-  ignoreAnchor_ = ignore;
+  setDrawn(ignoreAnchor_, ignore);
 }
 
 void Node::setContentSize(const Size& size) {
-  contentSize_ = size;
+  setDrawn(contentSize_, size);
 }
 
 void Node::setScale(float scale) {
+  if (scaleX_ == scale && scaleY_ == scale) return;
   scaleX_ = scaleY_ = scale;
+  markDrawnChange();
 }
 void Node::setScaleX(float sx) {
-  scaleX_ = sx;
+  setDrawn(scaleX_, sx);
 }
 void Node::setScaleY(float sy) {
-  scaleY_ = sy;
+  setDrawn(scaleY_, sy);
 }
 void Node::setRotation(float degrees) {
-  rotation_ = degrees;
+  setDrawn(rotation_, degrees);
 }
 
 // --- appearance ---
 
 void Node::setVisible(bool visible) {
-  visible_ = visible;
+  setDrawn(visible_, visible);
 }
 
 // Displayed opacity is worked out when drawing, so a change reaches no child here.
 void Node::setOpacity(uint8_t opacity) {
-  opacity_ = opacity;
+  setDrawn(opacity_, opacity);
 }
 
 uint8_t Node::getDisplayedOpacity() const {
@@ -124,7 +126,13 @@ uint8_t Node::getDisplayedOpacity() const {
 }
 
 void Node::setColor(const Color3B& color) {
-  color_ = color;
+  setDrawn(color_, color);
+}
+
+void Node::markDrawnChange() const {
+  // Only what is on screen can make a frame stale; a node built off-screen marks nothing until
+  // it is added (and its parent marks then).
+  if (running_) Director::markDirty();
 }
 
 // --- hierarchy ---
@@ -151,6 +159,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
   children_.push_back(child);
   childrenDirty_ = true;
   if (running_) {
+    markDrawnChange();
     child->onEnter();
     child->onEnterTransitionDidFinish();
   }
@@ -170,6 +179,7 @@ void Node::removeChild(Node* child, bool cleanup) {
   children_.erase(it);
   child->parent_ = nullptr;
   child->release();
+  markDrawnChange();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -179,6 +189,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
   std::vector<Node*> old;
   old.swap(children_);
+  if (!old.empty()) markDrawnChange();
   for (Node* child : old) {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
@@ -209,6 +220,7 @@ void Node::reorderChild(Node* child, int zOrder) {
   child->zOrder_ = zOrder;
   child->orderOfArrival_ = nextOrderOfArrival();
   childrenDirty_ = true;
+  markDrawnChange();
 }
 
 void Node::setZOrder(int z) {

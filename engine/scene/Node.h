@@ -152,6 +152,15 @@ class Node : public Ref {
  protected:
   Node();
   void sortChildrenIfNeeded() const;
+  // A change of what this node draws: the next frame is drawn (when the node is on screen).
+  void markDrawnChange() const;
+  // Sets a drawn property; an unchanged value costs no frame.
+  template <typename T>
+  void setDrawn(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    markDrawnChange();
+  }
 
   Vec2 position_;
   Vec2 anchorPoint_;

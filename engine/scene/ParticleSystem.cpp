@@ -122,6 +122,7 @@ void ParticleSystem::setTotalParticles(unsigned total) {
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
+  if (texture != texture_) markDrawnChange();
   safeAssign(texture_, texture);
 }
 
@@ -215,6 +216,8 @@ void ParticleSystem::update(float dt) {
     if (!active_ || !isShown()) return;
     started_ = true;
   }
+  // Live sparks move every frame; the frame after the last one died shows them gone.
+  if (!particles_.empty()) markDrawnChange();
   if (active_ && emissionRate_ > 0) {
     const float interval = 1.0f / emissionRate_;
     if (particles_.size() < totalParticles_) emitCounter_ += dt;
@@ -247,6 +250,7 @@ void ParticleSystem::update(float dt) {
     p.rotation += p.deltaRotation * dt;
     ++i;
   }
+  if (!particles_.empty()) markDrawnChange();
   finishIfDone();
 }
 

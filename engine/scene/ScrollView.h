@@ -41,7 +41,7 @@ class ScrollView : public Layer {
   // Bouncing lets a drag run past the bounds and springs back; without it the offset is clamped.
   void setBounceable(bool bounce) { bounces_ = bounce; }
   bool isBounceable() const { return bounces_; }
-  void setClippingToBounds(bool clip) { clipToBounds_ = clip; }
+  void setClippingToBounds(bool clip) { setDrawn(clipToBounds_, clip); }
   bool isClippingToBounds() const { return clipToBounds_; }
   void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
   ScrollViewDelegate* getDelegate() const { return delegate_; }

@@ -112,6 +112,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
+  if (texture != texture_) markDrawnChange();
   safeAssign(texture_, texture);
   if (texture && (rect_.size.width <= 0 || rect_.size.height <= 0)) {
     const Size size = texture->getContentSize();
@@ -124,15 +125,18 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
-  rect_ = rect;
-  rectRotated_ = rotated;
+  setDrawn(rect_, rect);
+  setDrawn(rectRotated_, rotated);
   setContentSize(untrimmedSize);
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
   if (!frame) return;
-  unflippedOffset_ = frame->getOffset();
-  if (frame->getTexture() != texture_) safeAssign(texture_, frame->getTexture());
+  setDrawn(unflippedOffset_, frame->getOffset());
+  if (frame->getTexture() != texture_) {
+    markDrawnChange();
+    safeAssign(texture_, frame->getTexture());
+  }
   Size original = frame->getOriginalSize();
   if (original.width <= 0 || original.height <= 0) original = frame->getRect().size;
   setTextureRect(frame->getRect(), frame->isRotated(), original);

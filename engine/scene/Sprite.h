@@ -60,13 +60,13 @@ class Sprite : public Node {
   // A new autoreleased frame describing what is shown now (null without a texture).
   SpriteFrame* displayFrame() const;
 
-  void setFlipX(bool flip) { flipX_ = flip; }
+  void setFlipX(bool flip) { setDrawn(flipX_, flip); }
   bool isFlipX() const { return flipX_; }
-  void setFlipY(bool flip) { flipY_ = flip; }
+  void setFlipY(bool flip) { setDrawn(flipY_, flip); }
   bool isFlipY() const { return flipY_; }
 
   // Normal: source alpha, one minus source alpha. Additive: source alpha, one (glows, covers).
-  void setBlendMode(BlendMode mode) { blend_ = mode; }
+  void setBlendMode(BlendMode mode) { setDrawn(blend_, mode); }
   BlendMode getBlendMode() const { return blend_; }
 
   void draw(Backend& backend, const AffineTransform& nodeToWorld) override;

@@ -23,6 +23,10 @@ class NullBackend : public Backend {
   explicit NullBackend(Size frameSize = Size(640, 960));
 
   bool isHeadless() const override { return true; }
+  // Off: frames are ticked but not drawn (the headless driver and bots, where nobody looks).
+  // On by default, so tests see every draw call.
+  void setDrawing(bool drawing) { drawing_ = drawing; }
+  bool wantsFrames() const override { return drawing_; }
   Size frameSize() const override { return frameSize_; }
   void setFrameSize(Size size) { frameSize_ = size; }
   bool pollEvent(BackendEvent& out) override;
@@ -67,6 +71,7 @@ class NullBackend : public Backend {
   int frameCalls_ = 0;
   int lastFrameCalls_ = 0;
   bool recording_ = false;
+  bool drawing_ = true;
   std::vector<DrawCall> frameRecord_;
   std::vector<DrawCall> lastFrameRecord_;
 };

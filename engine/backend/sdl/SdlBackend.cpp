@@ -140,6 +140,7 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
 }
 
 SdlBackend::~SdlBackend() {
+  dropPrefixCache();
   for (auto& entry : textures_) SDL_DestroyTexture(entry.second.texture);
   textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -183,6 +184,11 @@ bool SdlBackend::pollEvent(BackendEvent& out) {
     if (translateEvent(event, out)) return true;
   }
   return false;
+}
+
+bool SdlBackend::waitEvent(int timeoutMs) {
+  // A null event leaves the event queued for pollEvent.
+  return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
 }
 
 bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
@@ -280,29 +286,45 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
   }
 }
 
+namespace {
+
+// A static texture of w x h pixels from `pixels` in `from` layout, stored as `as`.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, Uint32 from, const void* pixels, int pitch,
+                         Uint32 as) {
+  std::vector<Uint32> converted;
+  if (from != as) {
+    converted.resize(static_cast<size_t>(w) * h);
+    if (SDL_ConvertPixels(w, h, from, pixels, pitch, as, converted.data(), w * 4) != 0) return nullptr;
+    pixels = converted.data();
+    pitch = w * 4;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer, as, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (texture && SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  return texture;
+}
+
+}  // namespace
+
 TextureHandle SdlBackend::createTexture(const Image& image, PixelFormat format) {
   if (image.empty() || !renderer_) return 0;
   const int w = image.width(), h = image.height();
+  // The software renderer converts a texture of another layout than its target on every draw,
+  // the whole texture each time: there 32-bit textures are kept in the target's own layout.
+  const Uint32 rgba = rendererName() == "software" ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
   SDL_Texture* texture = nullptr;
   if (format == PixelFormat::RGB565) {
     // Real 16-bit pixels: the picture is quantised exactly as a 565 texture would store it.
     std::vector<Uint16> packed(static_cast<size_t>(w) * h);
     if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, image.data(), w * 4, SDL_PIXELFORMAT_RGB565,
                           packed.data(), w * 2) == 0) {
-      texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC, w, h);
-      if (texture && SDL_UpdateTexture(texture, nullptr, packed.data(), w * 2) != 0) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
-      }
+      texture =
+          makeTexture(renderer_, w, h, SDL_PIXELFORMAT_RGB565, packed.data(), w * 2, SDL_PIXELFORMAT_RGB565);
     }
   }
-  if (!texture) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, image.data(), w * 4) != 0) {
-      SDL_DestroyTexture(texture);
-      texture = nullptr;
-    }
-  }
+  if (!texture) texture = makeTexture(renderer_, w, h, SDL_PIXELFORMAT_ABGR8888, image.data(), w * 4, rgba);
   if (!texture) {
     logError(std::string("texture could not be made: ") + SDL_GetError());
     return 0;
@@ -325,24 +347,32 @@ TextureHandle SdlBackend::createTexture(const Image& image, PixelFormat format) 
 void SdlBackend::destroyTexture(TextureHandle handle) {
   auto it = textures_.find(handle);
   if (it == textures_.end()) return;
+  // The kept picture of the still calls may show it; a frame without it must not.
+  dropPrefixCache();
   SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
 
 void SdlBackend::setViewTransform(float scaleX, float scaleY, Vec2 viewOrigin) {
+  if (scaleX != scaleX_ || scaleY != scaleY_ || !(viewOrigin == viewOrigin_)) redrawAll_ = true;
   scaleX_ = scaleX;
   scaleY_ = scaleY;
   viewOrigin_ = viewOrigin;
 }
 
 void SdlBackend::setDrawArea(int x, int y, int width, int height) {
-  if (!renderer_) return;
-  if (width <= 0 || height <= 0) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const SDL_Rect area{x, y, width, height};
-  SDL_RenderSetClipRect(renderer_, &area);
+  // Applied as the clip of every frame; the bars around it are cleared by a whole frame.
+  const SDL_Rect area = width > 0 && height > 0 ? SDL_Rect{x, y, width, height} : SDL_Rect{0, 0, 0, 0};
+  if (area.x != drawArea_.x || area.y != drawArea_.y || area.w != drawArea_.w || area.h != drawArea_.h)
+    redrawAll_ = true;
+  drawArea_ = area;
+  if (renderer_) SDL_RenderSetClipRect(renderer_, drawArea_.w > 0 ? &drawArea_ : nullptr);
+}
+
+bool SdlBackend::keepsLastFrame() const {
+  // An offscreen surface and a software window surface hold their pixels between frames; a GPU
+  // back buffer is undefined after a present, so there every frame is drawn whole.
+  return surface_ || rendererName() == "software";
 }
 
 bool SdlBackend::isFullscreen() const {
@@ -351,40 +381,20 @@ bool SdlBackend::isFullscreen() const {
 
 void SdlBackend::beginFrame(Color4B clear) {
   frameCalls_ = 0;
-  frameHeight_ = frameSize().height;
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  const Size size = frameSize();
+  frameHeight_ = size.height;
+  if (!(clear == clear_) || size.width != drawnSize_.width || size.height != drawnSize_.height)
+    redrawAll_ = true;
+  clear_ = clear;
+  drawnSize_ = size;
+  damage_.begin();
 }
 
 void SdlBackend::drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend) {
   if (!renderer_ || !vertices || vertexCount <= 0 || indexCount <= 0 || !indices) return;
-  SDL_Texture* sdlTexture = nullptr;
-  const SDL_BlendMode mode = sdlBlend(blend);
-  if (texture) {
-    auto it = textures_.find(texture);
-    // A texture destroyed under a live sprite draws nothing rather than a white box.
-    if (it == textures_.end()) return;
-    sdlTexture = it->second.texture;
-    if (vertexCount == 4 && indexCount == 6 && copyRectangle(it->second, vertices, indices, mode)) {
-      ++frameCalls_;
-      return;
-    }
-    if (it->second.modulation.r != 255 || it->second.modulation.g != 255 || it->second.modulation.b != 255 ||
-        it->second.modulation.a != 255) {
-      // Triangles carry their colour in the vertices; a copy's modulation must not tint them.
-      SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(sdlTexture, 255);
-      it->second.modulation = SDL_Color{255, 255, 255, 255};
-    }
-    if (it->second.blend != mode) {
-      SDL_SetTextureBlendMode(sdlTexture, mode);
-      it->second.blend = mode;
-    }
-  } else if (drawBlend_ != mode) {
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    drawBlend_ = mode;
-  }
+  // A texture destroyed under a live sprite draws nothing rather than a white box.
+  if (texture && textures_.find(texture) == textures_.end()) return;
   sdlVertices_.resize(static_cast<size_t>(vertexCount));
   const float sx = scaleX_, sy = scaleY_, ox = viewOrigin_.x, oy = viewOrigin_.y, fh = frameHeight_;
   for (int i = 0; i < vertexCount; ++i) {
@@ -396,48 +406,190 @@ void SdlBackend::drawTriangles(TextureHandle texture, const Vertex* vertices, in
     s.tex_coord.x = v.u;
     s.tex_coord.y = v.v;
   }
-  if (SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), vertexCount, indices, indexCount) == 0)
-    ++frameCalls_;
+  // Queued: only at the end of the frame is it known which pixels changed.
+  damage_.add(texture, sdlBlend(blend), sdlVertices_.data(), vertexCount, indices, indexCount);
 }
 
-bool SdlBackend::copyRectangle(TextureEntry& entry, const Vertex* v, const int* indices, SDL_BlendMode mode) {
-  // Every vertex one corner of the same rectangle, with one colour and the texture mapped
-  // along the axes; the two triangles must share a diagonal, so together they fill it.
-  const Color4B& c = v[0].color;
-  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+void SdlBackend::updatePrefixCache(bool redrawAll) {
+  // Only where the last frame's pixels are kept does a copy of the still part pay.
+  const std::size_t same = damage_.unchangedPrefix();
+  if (redrawAll || !keepsLastFrame() || prefixCalls_ > same) dropPrefixCache();
+  ++framesSincePrefix_;
+  // A longer still part is worth a new picture only after it stayed still a while.
+  const bool grew = prefixCalls_ > 0 && same > prefixCalls_ && framesSincePrefix_ >= kPrefixSettleFrames;
+  if (same == 0 || (prefixCalls_ > 0 && !grew)) return;
+  const int w = static_cast<int>(drawnSize_.width), h = static_cast<int>(drawnSize_.height);
+  if (prefixCache_ && (prefixW_ != w || prefixH_ != h)) dropPrefixCache();
+  if (!prefixCache_) {
+    Uint32 format = surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_);
+    prefixCache_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!prefixCache_) return;
+    prefixW_ = w;
+    prefixH_ = h;
+    SDL_SetTextureBlendMode(prefixCache_, SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer_, prefixCache_);
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+  SDL_RenderClear(renderer_);
+  replayCalls(0, same, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  prefixCalls_ = same;
+  framesSincePrefix_ = 0;
+}
+
+void SdlBackend::dropPrefixCache() {
+  if (prefixCache_) SDL_DestroyTexture(prefixCache_);
+  prefixCache_ = nullptr;
+  prefixCalls_ = 0;
+}
+
+void SdlBackend::startRegion(const SDL_Rect* region) {
+  // The still calls at the start come from their picture; without one, from the clear colour.
+  if (prefixCache_) {
+    SDL_RenderCopy(renderer_, prefixCache_, region, region);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+  if (!region) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, region);
+  drawBlend_ = SDL_BLENDMODE_NONE;
+}
+
+void SdlBackend::endFrame() {
+  const int w = static_cast<int>(drawnSize_.width), h = static_cast<int>(drawnSize_.height);
+  const bool redrawAll = redrawAll_ || !keepsLastFrame();
+  const std::vector<SDL_Rect> regions = damage_.changedRegions(redrawAll, w, h);
+  if (regions.empty()) {
+    // Nothing changed on screen: the last frame stands, nothing is drawn or presented.
+    damage_.finish();
+    return;
+  }
+  updatePrefixCache(redrawAll);
+  const bool whole =
+      regions.size() == 1 && regions[0].x == 0 && regions[0].y == 0 && regions[0].w == w && regions[0].h == h;
+  frameCalls_ = 0;
+  redrawnPixels_ = 0;
+  const SDL_Rect* area = drawArea_.w > 0 ? &drawArea_ : nullptr;
+  if (whole) {
+    // The clear reaches the bars around the scene's area too; the scene stays inside the area.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (prefixCache_) {
+      SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+      SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, area);
+    startRegion(nullptr);
+    replayCalls(prefixCalls_, damage_.calls().size(), nullptr);
+    redrawnPixels_ = static_cast<long>(w) * h;
+  } else {
+    // Every call over a changed rectangle is drawn again in order, clipped to it, so its pixels
+    // come out as a whole frame would draw them; the rest of the last frame stands.
+    for (SDL_Rect region : regions) {
+      SDL_Rect inside;
+      if (area && !SDL_IntersectRect(&region, area, &inside)) continue;
+      if (area) region = inside;
+      SDL_RenderSetClipRect(renderer_, &region);
+      startRegion(&region);
+      replayCalls(prefixCalls_, damage_.calls().size(), &region);
+      redrawnPixels_ += static_cast<long>(region.w) * region.h;
+    }
+    SDL_RenderSetClipRect(renderer_, area);
+  }
+  lastFrameCalls_ = frameCalls_;
+  redrawAll_ = false;
+  ++presentedFrames_;
+  damage_.finish();
+  if (surface_) {
+    // Offscreen: the surface is the frame; flushing the command queue is enough.
+    SDL_RenderFlush(renderer_);
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
+}
+
+void SdlBackend::replayCalls(std::size_t from, std::size_t to, const SDL_Rect* region) {
+  const std::vector<FrameDamage::Call>& calls = damage_.calls();
+  for (std::size_t i = from; i < to && i < calls.size(); ++i) {
+    const FrameDamage::Call& call = calls[i];
+    if (region && !SDL_HasIntersection(&call.bounds, region)) continue;
+    const SDL_Vertex* vertices = damage_.vertices(call);
+    const int* indices = damage_.indices(call);
+    SDL_Texture* sdlTexture = nullptr;
+    if (call.texture) {
+      auto it = textures_.find(call.texture);
+      if (it == textures_.end()) continue;
+      TextureEntry& entry = it->second;
+      sdlTexture = entry.texture;
+      if (call.vertexCount == 4 && call.indexCount == 6 &&
+          copyRectangle(entry, vertices, indices, call.blend)) {
+        ++frameCalls_;
+        continue;
+      }
+      if (entry.modulation.r != 255 || entry.modulation.g != 255 || entry.modulation.b != 255 ||
+          entry.modulation.a != 255) {
+        // Triangles carry their colour in the vertices; a copy's modulation must not tint them.
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+        entry.modulation = SDL_Color{255, 255, 255, 255};
+      }
+      if (entry.blend != call.blend) {
+        SDL_SetTextureBlendMode(sdlTexture, call.blend);
+        entry.blend = call.blend;
+      }
+    } else if (drawBlend_ != call.blend) {
+      SDL_SetRenderDrawBlendMode(renderer_, call.blend);
+      drawBlend_ = call.blend;
+    }
+    if (SDL_RenderGeometry(renderer_, sdlTexture, vertices, call.vertexCount, indices, call.indexCount) == 0)
+      ++frameCalls_;
+  }
+}
+
+bool SdlBackend::copyRectangle(TextureEntry& entry, const SDL_Vertex* v, const int* indices,
+                               SDL_BlendMode mode) {
+  // Every vertex one corner of the same rectangle (in window pixels, y down), with one colour
+  // and the texture mapped along the axes; the two triangles must share a diagonal, so together
+  // they fill it.
+  const SDL_Color& c = v[0].color;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
   for (int i = 1; i < 4; ++i) {
     if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a)
       return false;
-    x0 = std::min(x0, v[i].x);
-    x1 = std::max(x1, v[i].x);
-    y0 = std::min(y0, v[i].y);
-    y1 = std::max(y1, v[i].y);
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
   }
   if (x1 - x0 <= 0 || y1 - y0 <= 0) return false;
   float uAtX0 = -1, uAtX1 = -1, vAtY0 = -1, vAtY1 = -1;
   int corners = 0;
   for (int i = 0; i < 4; ++i) {
-    const bool left = v[i].x == x0, right = v[i].x == x1, bottom = v[i].y == y0, top = v[i].y == y1;
-    if (left == right || bottom == top) return false;
+    const bool left = v[i].position.x == x0, right = v[i].position.x == x1;
+    const bool upper = v[i].position.y == y0, lower = v[i].position.y == y1;
+    if (left == right || upper == lower) return false;
     float& u = left ? uAtX0 : uAtX1;
-    float& t = bottom ? vAtY0 : vAtY1;
-    if ((u >= 0 && u != v[i].u) || (t >= 0 && t != v[i].v)) return false;
-    u = v[i].u;
-    t = v[i].v;
-    corners |= 1 << ((left ? 0 : 1) + (bottom ? 0 : 2));
+    float& t = upper ? vAtY0 : vAtY1;
+    if ((u >= 0 && u != v[i].tex_coord.x) || (t >= 0 && t != v[i].tex_coord.y)) return false;
+    u = v[i].tex_coord.x;
+    t = v[i].tex_coord.y;
+    corners |= 1 << ((left ? 0 : 1) + (upper ? 0 : 2));
   }
   if (corners != 0xF) return false;
-  int shared = 0;
-  for (int a = 0; a < 3; ++a)
-    for (int b = 3; b < 6; ++b) shared += indices[a] == indices[b] ? 1 : 0;
-  if (shared != 2) return false;
   for (int i = 0; i < 6; ++i)
     if (indices[i] < 0 || indices[i] > 3) return false;
-  int sharedA = -1, sharedB = -1;
+  int sharedA = -1, sharedB = -1, shared = 0;
   for (int a = 0; a < 3; ++a)
     for (int b = 3; b < 6; ++b)
-      if (indices[a] == indices[b]) (sharedA < 0 ? sharedA : sharedB) = indices[a];
-  if (sharedA < 0 || sharedB < 0 || (v[sharedA].x == v[sharedB].x) || (v[sharedA].y == v[sharedB].y))
+      if (indices[a] == indices[b]) {
+        ++shared;
+        (sharedA < 0 ? sharedA : sharedB) = indices[a];
+      }
+  if (shared != 2 || sharedA < 0 || sharedB < 0 || v[sharedA].position.x == v[sharedB].position.x ||
+      v[sharedA].position.y == v[sharedB].position.y)
     return false;
 
   const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
@@ -451,13 +603,11 @@ bool SdlBackend::copyRectangle(TextureEntry& entry, const Vertex* v, const int* 
       std::fabs(src.w - (su1 - su0) * w) > 0.01f || std::fabs(src.h - (sv1 - sv0) * h) > 0.01f ||
       src.w <= 0 || src.h <= 0)
     return false;
-  const float sx = scaleX_, sy = scaleY_, ox = viewOrigin_.x, oy = viewOrigin_.y;
-  const SDL_FRect dst{(x0 - ox) * sx, frameHeight_ - (y1 - oy) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
-  // Texture v runs down the picture, design y runs up: v at the top edge is the smaller one
-  // unless the picture is flipped.
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  // Texture v runs down the picture as window y does: a larger v at the upper edge is a flip.
   int flip = SDL_FLIP_NONE;
   if (uAtX0 > uAtX1) flip |= SDL_FLIP_HORIZONTAL;
-  if (vAtY1 > vAtY0) flip |= SDL_FLIP_VERTICAL;
+  if (vAtY0 > vAtY1) flip |= SDL_FLIP_VERTICAL;
 
   // An opaque picture drawn at full alpha needs no blending.
   const SDL_BlendMode effective =
@@ -470,19 +620,9 @@ bool SdlBackend::copyRectangle(TextureEntry& entry, const Vertex* v, const int* 
     SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
   }
   if (entry.modulation.a != c.a) SDL_SetTextureAlphaMod(entry.texture, c.a);
-  entry.modulation = SDL_Color{c.r, c.g, c.b, c.a};
+  entry.modulation = c;
   return SDL_RenderCopyExF(renderer_, entry.texture, &src, &dst, 0, nullptr,
                            static_cast<SDL_RendererFlip>(flip)) == 0;
-}
-
-void SdlBackend::endFrame() {
-  lastFrameCalls_ = frameCalls_;
-  if (surface_) {
-    // Offscreen: the surface is the frame; flushing the command queue is enough.
-    SDL_RenderFlush(renderer_);
-  } else {
-    SDL_RenderPresent(renderer_);
-  }
 }
 
 bool SdlBackend::readPixels(Image& out) {

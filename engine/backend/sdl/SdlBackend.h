@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/FrameDamage.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ class SdlBackend : public Backend {
   bool isHeadless() const override { return false; }
   Size frameSize() const override;
   bool pollEvent(BackendEvent& out) override;
+  bool waitEvent(int timeoutMs) override;
 
   TextureHandle createTexture(const Image& image, PixelFormat format) override;
   void destroyTexture(TextureHandle handle) override;
@@ -46,6 +48,7 @@ class SdlBackend : public Backend {
   void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount, BlendMode blend) override;
   void endFrame() override;
+  void invalidate() override { redrawAll_ = true; }
   int drawCallsLastFrame() const override { return lastFrameCalls_; }
   bool readPixels(Image& out) override;
 
@@ -53,6 +56,10 @@ class SdlBackend : public Backend {
   // The renderer's name ("software", "opengl", ...), for logs and tests.
   std::string rendererName() const;
   int liveTextureCount() const { return static_cast<int>(textures_.size()); }
+  // Frames that changed a pixel and were shown; a frame identical to the last is not shown again.
+  unsigned long presentedFrames() const { return presentedFrames_; }
+  // Pixels drawn again by the last shown frame (all of them unless only parts changed).
+  long lastRedrawnPixels() const { return redrawnPixels_; }
   // Translates one SDL event; false when it means nothing to the engine (tests feed events here).
   // F11 is the window's own: it toggles full screen (the resize that follows reaches the engine).
   bool translateEvent(const SDL_Event& event, BackendEvent& out);
@@ -68,7 +75,17 @@ class SdlBackend : public Backend {
   };
   // One axis-aligned textured rectangle of uniform colour (every sprite that is not turned)
   // drawn as a copy, which the software renderer does several times faster than triangles.
-  bool copyRectangle(TextureEntry& entry, const Vertex* vertices, const int* indices, SDL_BlendMode mode);
+  bool copyRectangle(TextureEntry& entry, const SDL_Vertex* vertices, const int* indices, SDL_BlendMode mode);
+  bool keepsLastFrame() const;
+  // Issues the frame's queued calls [from, to), only those over `region` when one is given.
+  void replayCalls(std::size_t from, std::size_t to, const SDL_Rect* region);
+  // The calls at the start of the frame that stayed the same (the backdrop, mostly) are kept
+  // drawn in a picture of the window's size, copied instead of drawn again: the same pixels for
+  // a fraction of the work.
+  void updatePrefixCache(bool redrawAll);
+  void dropPrefixCache();
+  // Puts the pixels under the frame's first moving call into the region (null: everywhere).
+  void startRegion(const SDL_Rect* region);
 
   SdlBackend() = default;
   bool open(const SdlBackendOptions& options);
@@ -89,6 +106,18 @@ class SdlBackend : public Backend {
   bool mouseDown_ = false;
   bool backgrounded_ = false;
   std::vector<SDL_Vertex> sdlVertices_;  // reused per call
+  FrameDamage damage_;
+  Color4B clear_{0, 0, 0, 255};
+  Size drawnSize_;
+  SDL_Rect drawArea_{0, 0, 0, 0};  // empty: the whole window
+  bool redrawAll_ = true;
+  unsigned long presentedFrames_ = 0;
+  long redrawnPixels_ = 0;
+  static constexpr int kPrefixSettleFrames = 30;
+  SDL_Texture* prefixCache_ = nullptr;
+  std::size_t prefixCalls_ = 0;
+  int prefixW_ = 0, prefixH_ = 0;
+  int framesSincePrefix_ = 0;
 };
 
 }  // namespace engine

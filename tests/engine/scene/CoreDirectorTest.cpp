@@ -148,7 +148,9 @@ TEST_F(CoreDirectorTest, AnExposedOrResizedWindowIsRepaintedWhileStopped) {
   EXPECT_EQ(director().getTotalFrames(), 1u) << "a repaint lets no time pass";
 }
 
-TEST_F(CoreDirectorTest, PauseKeepsDrawingStopAnimationStopsFrames) {
+// Frames are drawn only when something on screen changed: paused, nothing moves and nothing is
+// drawn until a change comes; stopped, no frame is ticked at all.
+TEST_F(CoreDirectorTest, PausedFramesDrawOnlyChangesStopAnimationStopsFrames) {
   CoreFakeBackend* backend = installBackend(Size(640, 960));
   Scene* scene = runScene();
   scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
@@ -160,10 +162,15 @@ TEST_F(CoreDirectorTest, PauseKeepsDrawingStopAnimationStopsFrames) {
   EXPECT_NEAR(mover->getPositionX(), 1, 1e-3);
   EXPECT_EQ(backend->frames, 1);
   EXPECT_EQ(backend->drawCalls, 1);
+  EXPECT_TRUE(director().hasTimedWork());
 
   director().pause();
+  EXPECT_FALSE(director().hasTimedWork());
   director().drawScene();
   EXPECT_NEAR(mover->getPositionX(), 1, 1e-3);
+  EXPECT_EQ(backend->frames, 1);
+  mover->setScale(2);
+  director().drawScene();
   EXPECT_EQ(backend->frames, 2);
   director().resume();
 
@@ -175,6 +182,45 @@ TEST_F(CoreDirectorTest, PauseKeepsDrawingStopAnimationStopsFrames) {
   director().mainLoop();
   EXPECT_EQ(backend->frames, 3);
   EXPECT_NEAR(mover->getPositionX(), 2, 1e-3);
+}
+
+// A still scene costs no frame, whichever way it stands still; every kind of change draws one.
+TEST_F(CoreDirectorTest, OnlyAChangeOnScreenDrawsAFrame) {
+  CoreFakeBackend* backend = installBackend(Size(640, 960));
+  Scene* scene = runScene();
+  Node* node = Node::create();
+  scene->addChild(node);
+  Node* offstage = Node::create();
+  offstage->retain();
+  director().drawScene();
+  const int first = backend->frames;
+  EXPECT_EQ(first, 1);
+  node->setPosition(node->getPosition());  // same value: nothing to draw
+  offstage->setPosition(Vec2(5, 5));       // not on screen
+  node->schedule([](float) {}, "idle");    // a timer that changes nothing
+  director().drawScene();
+  EXPECT_EQ(backend->frames, first);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"position", [&] { node->setPosition(Vec2(3, 4)); }},
+      {"rotation", [&] { node->setRotation(10); }},
+      {"opacity", [&] { node->setOpacity(10); }},
+      {"visible", [&] { node->setVisible(false); }},
+      {"child added", [&] { node->addChild(Node::create()); }},
+      {"children removed", [&] { node->removeAllChildren(); }},
+      {"exposed", [&] { backend->push(BackendEvent::Type::Expose); }},
+      {"clear colour", [&] { director().setClearColor(Color4B(1, 2, 3, 255)); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const int before = backend->frames;
+    change();
+    director().drawScene();
+    EXPECT_EQ(backend->frames, before + 1);
+    director().drawScene();
+    EXPECT_EQ(backend->frames, before + 1);
+  }
+  offstage->release();
 }
 
 TEST_F(CoreDirectorTest, FramesWorkWithoutABackend) {
