@@ -4,6 +4,10 @@
 #   ./bench.sh --filter RE     only the benchmarks whose names match RE
 #   ./bench.sh --soak [N]      the long soak instead: the greedy bot over every level N times
 #                              (default 20); fails unless every level ends won or failed
+#   ./bench.sh --levels        verify the level file: the planner bot over every level on seeds
+#                              1-5 in parallel processes; fails on a level won fewer than 3 times
+#   ./bench.sh --design        rewrite the level file from tools/designer/plan.txt, tune it with
+#                              the planner bot and write docs/levels.md and docs/levels.png
 #   ./bench.sh --durability    the store's trials instead: 200 writers killed with SIGKILL at
 #                              random moments; fails unless every write that returned is found
 #   ./bench.sh --hostile       every baked file missing, then cut in half, under the headless
@@ -12,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 SOAK=0
+LEVELS=0
 DURABILITY=0
 HOSTILE=0
 REPEAT=20
@@ -21,6 +26,12 @@ while [ $# -gt 0 ]; do
     --soak)
       SOAK=1
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then REPEAT=$2; shift; fi
+      ;;
+    --levels)
+      LEVELS=1
+      ;;
+    --design)
+      LEVELS=2
       ;;
     --durability)
       DURABILITY=1
@@ -34,7 +45,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h|--help)
-      sed -n '2,10p' "$0"
+      sed -n '2,14p' "$0"
       exit 0
       ;;
     *)
@@ -65,6 +76,24 @@ fi
 cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench
 
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+
+if [ "$LEVELS" = 2 ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target starveil-designer
+  exec "$BUILD/tools/designer/starveil-designer" --headless "$BUILD/apps/starveil-headless" --jobs "$JOBS"
+fi
+
+if [ "$LEVELS" = 1 ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target starveil-designer
+  echo "Levels: the planner bot over every level of resources/level/levels.xml, seeds 1-5, $JOBS processes"
+  start=$(date +%s)
+  set +e
+  "$BUILD/tools/designer/starveil-designer" --verify resources/level/levels.xml \
+    --headless "$BUILD/apps/starveil-headless" --jobs "$JOBS"
+  rc=$?
+  set -e
+  echo "Levels: $(( $(date +%s) - start )) s"
+  exit "$rc"
+fi
 
 if [ "$SOAK" = 1 ]; then
   OUT="$BUILD/soak.jsonl"

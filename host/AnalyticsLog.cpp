@@ -1,11 +1,11 @@
 #include "host/AnalyticsLog.h"
 
 #include <cctype>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "host/UtcText.h"
 
 namespace fs = std::filesystem;
 
@@ -19,15 +19,6 @@ bool isAppKey(const std::string& key) {
     if (!std::isxdigit(c)) return false;
   }
   return true;
-}
-
-std::string utcNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
 }
 
 }  // namespace
@@ -51,7 +42,7 @@ void AnalyticsLog::record(const std::string& kind, nlohmann::json fields) {
   if (!recording_) return;
   if (!fields.is_object()) fields = nlohmann::json::object();
   fields["kind"] = kind;
-  fields["time"] = utcNow();
+  fields["time"] = utcText("%Y-%m-%dT%H:%M:%SZ");
   // Texts from the game that are not valid UTF-8 are written with replacement characters.
   std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   lines_.push_back(line);

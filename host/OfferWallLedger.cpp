@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "host/UtcText.h"
 
 namespace host {
 
@@ -41,15 +41,6 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
-
 }  // namespace
 
 OfferWallLedger::~OfferWallLedger() {
@@ -82,7 +73,7 @@ bool OfferWallLedger::open(const std::string& dir) {
     std::error_code ec;
     if (attempt > 0 || !std::filesystem::exists(path_, ec)) break;
     // A damaged book is kept for a look, never deleted; a fresh one takes its place.
-    const std::string aside = path_ + ".damaged-" + timestamp();
+    const std::string aside = path_ + ".damaged-" + utcText("%Y%m%d-%H%M%S");
     std::filesystem::rename(path_, aside, ec);
     engine::logError("offer wall " + path_ + ": unreadable, moved to " + aside);
     if (ec) return false;

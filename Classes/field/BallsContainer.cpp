@@ -107,10 +107,11 @@ void BallsContainer::setLevel(LevelBean* newLevel) {
   floor->setVisible(false);
   staticBodyFor(w, floor, map + "_foot");
 
-  iceLeft = static_cast<int>(level->getIceBalls().size());
-  for (const auto& r : level->getIceBalls())
-    addIceBall2Container(r->ballType, r->colorType, Vec2(r->x, r->y));
-  for (const auto& r : level->getExpandBalls()) addExpandBall2Container(r->ballType, Vec2(r->x, r->y));
+  // Only the ice balls that stand count: one refused for its colour could never be broken.
+  iceLeft = 0;
+  for (const auto& r : level->getIceBalls()) {
+    if (addIceBall2Container(r->ballType, r->colorType, Vec2(r->x, r->y))) ++iceLeft;
+  }
   levelColours.clear();
   for (int c : level->getBallsColorType()) {
     // A colour with no look is a fault of the level file: said once here, never drawn.
@@ -121,6 +122,8 @@ void BallsContainer::setLevel(LevelBean* newLevel) {
                std::to_string(c) + ", which has no ball look");
     }
   }
+  // After the colours: a netted ball takes one of them.
+  for (const auto& r : level->getExpandBalls()) addExpandBall2Container(r->ballType, Vec2(r->x, r->y));
   for (const auto& r : level->getDefaultBalls()) {
     if (levelColours.empty()) break;
     addNormalBall2Container(randomColour(), Vec2(r->x, r->y));

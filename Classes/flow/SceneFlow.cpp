@@ -5,6 +5,7 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
+#include "Classes/dialogs/Store.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
 #include "Classes/guide/GuideLayer.h"
@@ -31,13 +32,11 @@ DialogSeam seamOf() {
 // button opens the map's rate dialog.
 void installTitle() {
   AppDelegate::hooks().createFirstScene = [] { return StartSceneLayer::createScene(); };
-  const DialogSeam setting{[] { return SettingLayer::sIsShowing; }, [] { SettingLayer::hide(); }};
-  const auto showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+  GameSceneSeams& game = gameSceneSeams();
+  game.setting = seamOf<SettingLayer>();
+  game.showSetting = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
     SettingLayer::show(parent, z, listener);
   };
-  GameSceneSeams& game = gameSceneSeams();
-  game.setting = setting;
-  game.showSetting = showSetting;
   TitleSeams& title = titleSeams();
   title.rateDialog = seamOf<RateAppDialog>();
   title.showRateDialog = [](engine::Node* parent, int z) { RateAppDialog::show(parent, z); };
@@ -57,6 +56,13 @@ void installDialogs(GameSceneSeams& s) {
     UsePropDialog::show(parent, z, type, listener);
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
+
+  // The map's prop store.
+  MapScreens& map = mapScreens();
+  map.store = seamOf<Store>();
+  map.showStore = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
+    Store::show(parent, z, listener);
+  };
 }
 
 }  // namespace

@@ -104,6 +104,13 @@ void applyBalls(LevelBean* level, const XMLElement* balls, const std::string& fi
     if (ballType >= 100 && ballType <= 199) {
       defaults.push_back(bean);
     } else if (ballType >= 200 && ballType <= 299) {
+      // Only 200-202 carry ice layers: any other ice type could never be broken, nor its level won.
+      if (ballType > kBallTypeIceLoose) {
+        engine::logError(fileName + ": level " + std::to_string(level->getLevelNum()) + " line " +
+                         std::to_string(e->GetLineNum()) + ": ice ball type " + std::to_string(ballType) +
+                         " is not one of 200-202, skipped");
+        continue;
+      }
       ice.push_back(bean);
     } else if (ballType >= 300 && ballType <= 399) {
       expand.push_back(bean);
@@ -276,6 +283,17 @@ LevelBean* LevelXmlParse::getLevel(int levelNum) {
   const LevelDictionary& levels = getGameLevelData();
   auto it = levels.find(levelNum);
   return it == levels.end() ? nullptr : it->second.get();
+}
+
+std::string LevelXmlParse::missingLevelText(int levelNum) {
+  const LevelDictionary& levels = getGameLevelData();
+  std::string text = "no level " + std::to_string(levelNum) + ": the level file holds ";
+  if (levels.empty()) return text + "no level";
+  const int first = levels.begin()->first, last = levels.rbegin()->first;
+  if (first == last) return text + "only level " + std::to_string(first);
+  const bool gaps = static_cast<int>(levels.size()) != last - first + 1;
+  return text + (gaps ? "levels between " : "levels ") + std::to_string(first) + (gaps ? " and " : " to ") +
+         std::to_string(last);
 }
 
 void LevelXmlParse::loadLevelFile(const std::string& path) {

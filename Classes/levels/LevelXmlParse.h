@@ -18,6 +18,9 @@ class LevelXmlParse {
   static const LevelDictionary& getGameLevelData();
   // The record of one level, or null.
   static LevelBean* getLevel(int levelNum);
+  // "no level N: the level file holds levels 1 to 364" (or "holds no level"), for a level
+  // asked for by number that the file does not have.
+  static std::string missingLevelText(int levelNum);
 
   // A new dictionary built from "level/" + name (resolved through the search paths).
   static LevelDictionary parseLevelXml(const std::string& name);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/panel/MemberBinding.h"
 #include "Classes/platform/AppUtilsNS.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/MySocialManager.h"
-#include "Classes/play/GameSceneSeams.h"
 #include "Classes/shell/AnimationManager.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
@@ -146,7 +146,7 @@ void StartSceneLayer::facebook(engine::Ref*) {
 
 void StartSceneLayer::help(engine::Ref*) {
   AudioManager::playMenuEffect();
-  if (gameSceneSeams().showGuide) gameSceneSeams().showGuide(this, kZGuide, nullptr);
+  GuideLayer::show(this, kZGuide);
 }
 
 void StartSceneLayer::rate(engine::Ref*) {
@@ -160,8 +160,8 @@ void StartSceneLayer::rate(engine::Ref*) {
 }
 
 void StartSceneLayer::keyBackClicked() {
-  if (gameSceneSeams().guide.showing()) {
-    gameSceneSeams().guide.close();
+  if (GuideLayer::sIsShowing) {
+    GuideLayer::hide();
     return;
   }
   MyAnalytics::end();

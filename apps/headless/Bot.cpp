@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Classes/field/BallsContainer.h"
+#include "Classes/field/rules/LevelGoal.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/play/GameScene.h"
@@ -11,6 +12,7 @@
 #include "apps/headless/BotLevelOpener.h"
 #include "apps/headless/BotListener.h"
 #include "apps/headless/BotMove.h"
+#include "apps/headless/BotPlanner.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
 #include "engine/base/Random.h"
@@ -29,6 +31,12 @@ bool isTimesLevel(const BallsContainer& field) {
 bool endUnderWay(const BallsContainer& field) {
   if (field.isCompleteShown()) return true;
   return isTimesLevel(field) ? field.getTimesLeft() <= 0 : field.getChainsLeft() <= 0;
+}
+
+bool goalMet(const BallsContainer& field) {
+  const LevelBean* level = field.getLevel();
+  return level && LevelGoal::isReached(level->getLevelMode(), field.getScore(), level->getScoreTargets(),
+                                       field.getIceLeft(), field.getGoodsLeft());
 }
 
 // The prop bar's buttons, as `prop N` presses them.
@@ -120,10 +128,13 @@ void Bot::playField(BallsContainer& fieldRef, BotResult& result) {
   playOut(*field, result, listener);
   listener.detach();
 
-  result.result = listener.state();
+  result.result = listener.state() == 0 && decided_ ? 2 : listener.state();
+  result.iceLeft = field->getIceLeft();
+  result.goodsLeft = field->getGoodsLeft();
   result.score = listener.state() != 0 ? listener.score() : field->getScore();
+  if (decided_) result.stars = listener.starsFor(result.score);
   // A lost level earns no stars, whatever the score bar showed.
-  result.stars = listener.state() == 2 ? listener.stars() : 0;
+  if (!decided_) result.stars = listener.state() == 2 ? listener.stars() : 0;
   if (result.result == 0) {
     const LevelBean* bean = field->getLevel();
     const bool clockOver =
@@ -138,7 +149,12 @@ void Bot::playOut(BallsContainer& field, BotResult& result, const BotListener& l
   const long bound = GameClock::framesForSeconds(options_.maxSeconds);
   const long grace = GameClock::framesForSeconds(kEndGraceSeconds);
   long idle = 0, resting = 0, nextLook = 0;
+  decided_ = false;
   while (listener.state() == 0) {
+    if (options_.untilWon && goalMet(field)) {
+      decided_ = true;
+      return;
+    }
     const bool ending = endUnderWay(field);
     if (result.frames >= bound + (ending ? grace : 0)) return;
     const bool capped = options_.maxMoves > 0 && result.moves >= options_.maxMoves;
@@ -149,7 +165,7 @@ void Bot::playOut(BallsContainer& field, BotResult& result, const BotListener& l
     }
     if (!ending && !capped && result.frames >= nextLook && readyForTouch(field) &&
         (field.isSettled() || idle >= kMaxWaitFrames)) {
-      const BotMove move = chooseGreedyMove(field);
+      const BotMove move = options_.mode == kBotPlanner ? choosePlannerMove(field) : chooseGreedyMove(field);
       if (options_.useProps) {
         const BotMove propMove = choosePropMove(field, move, usableProps());
         if (propMove.kind == BotMove::Kind::Prop) {

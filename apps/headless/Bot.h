@@ -65,6 +65,7 @@ class Bot {
   GameClock& clock_;
   InputInjector input_;
   std::array<bool, kPropCount + 1> failedProps_{};
+  bool decided_ = false;  // with untilWon: the goal was met and the level left there
 };
 
 }  // namespace headless

@@ -18,7 +18,7 @@ namespace {
 BallsContainer* openBareField(int level, GameClock& clock, std::string& error) {
   LevelBean* bean = LevelXmlParse::getLevel(level);
   if (!bean) {
-    error = "no level " + std::to_string(level) + " in the level file";
+    error = LevelXmlParse::missingLevelText(level);
     return nullptr;
   }
   PlayResources::ensureLoaded();

@@ -34,10 +34,10 @@ class BotListener : public BallsContainerListener {
   void onUpdateGameState(int state, int mascots, int gems, int plants, int iceLeft, int score,
                          int eggsEarned) override;
 
- private:
   // Stars as the score bar counts them, for a field no game scene records.
   int starsFor(int score) const;
 
+ private:
   engine::RefPtr<BallsContainer> field_;
   BallsContainerListener* next_ = nullptr;
   mutable engine::RefPtr<ChainsAndScoreBar> bar_;

@@ -15,20 +15,11 @@ namespace headless {
 
 namespace {
 
-// A touch outside the field's rectangle never reaches the field (refills still falling in).
-bool touchable(const engine::Vec2& p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= field::kFieldWidth && p.y <= field::kFieldHeight;
-}
-
-bool inPlay(Ball* ball) {
-  return ball && !ball->isRemoved() && !ball->isCrushed() && ball->getBody();
-}
-
 // The balls a finger can reach now, in body order.
 std::vector<Ball*> reachableBalls(const BallList& refs) {
   std::vector<Ball*> balls;
   for (const BallRef& b : refs) {
-    if (inPlay(b.get()) && touchable(ballPoint(*b))) balls.push_back(b.get());
+    if (ballInPlay(b.get()) && touchablePoint(ballPoint(*b))) balls.push_back(b.get());
   }
   return balls;
 }
@@ -113,7 +104,7 @@ BotMove dragonMove(const std::vector<Ball*>& balls, const BallList& everyBall) {
   for (Ball* centre : balls) {
     int hit = 0, score = 0;
     for (const BallRef& b : everyBall) {
-      if (!inPlay(b.get()) || !field::isDestructibleType(b->getBallType())) continue;
+      if (!ballInPlay(b.get()) || !field::isDestructibleType(b->getBallType())) continue;
       if (b->getPosition().distance(centre->getPosition()) > FireDragon::kCrushRadius) continue;
       ++hit;
       score += b->getBallScore();
@@ -139,6 +130,14 @@ bool lastChance(BallsContainer& field) {
 }
 
 }  // namespace
+
+bool ballInPlay(Ball* ball) {
+  return ball && !ball->isRemoved() && !ball->isCrushed() && ball->getBody();
+}
+
+bool touchablePoint(const engine::Vec2& p) {
+  return p.x >= 0 && p.y >= 0 && p.x <= field::kFieldWidth && p.y <= field::kFieldHeight;
+}
 
 engine::Vec2 ballPoint(const Ball& ball) {
   const b2Vec2& p = ball.getBody()->GetPosition();

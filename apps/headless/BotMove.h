@@ -38,5 +38,9 @@ BotMove choosePropMove(BallsContainer& field, const BotMove& greedy, const PropS
 
 // Where a finger hits the ball: its body's origin, the same place the dump reports.
 engine::Vec2 ballPoint(const Ball& ball);
+// A ball still in play: not removed, not being crushed, with a body.
+bool ballInPlay(Ball* ball);
+// A touch outside the field's rectangle never reaches the field (refills still falling in).
+bool touchablePoint(const engine::Vec2& p);
 
 }  // namespace headless

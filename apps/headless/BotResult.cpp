@@ -24,6 +24,8 @@ Json BotResult::toJson() const {
   out["frames"] = frames;
   out["wallMs"] = std::round(wallMs * 10.0) / 10.0;
   out["misses"] = misses;
+  out["iceLeft"] = iceLeft;
+  out["goodsLeft"] = goodsLeft;
   out["overdue"] = overdue;
   out["path"] = path;
   if (withProps) {

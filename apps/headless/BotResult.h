@@ -20,6 +20,9 @@ struct BotResult {
   int stars = 0;
   int moves = 0;   // taps the field took as a move
   int misses = 0;  // taps that hit nothing
+  // What was left of the level's frozen balls and goods when it stopped (level tuning reads it).
+  int iceLeft = 0;
+  int goodsLeft = 0;
   long frames = 0;
   double wallMs = 0;
   // The level's own move or clock limit had run out, yet no result came: a fault of the game.

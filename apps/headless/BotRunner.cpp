@@ -16,7 +16,7 @@ std::vector<int> botLevels(const BotOptions& options, int level, std::string& er
   if (level <= 0) {
     error = "--bot needs --level N or --all-levels";
   } else if (!LevelXmlParse::getLevel(level)) {
-    error = "no level " + std::to_string(level) + " in the level file";
+    error = LevelXmlParse::missingLevelText(level);
   } else {
     levels.push_back(level);
   }

@@ -30,29 +30,47 @@ bool shownOnScreen(const engine::Node* node) {
   return true;
 }
 
-bool pressable(const engine::MenuItem& item) {
+engine::Vec2 centreOf(const engine::Node& node) {
+  const engine::Size& size = node.getContentSize();
+  return node.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+// Where a finger can reach: the visible part of the design area.
+bool onScreen(const engine::Vec2& point) {
+  const engine::Director* director = engine::Director::getInstance();
+  const engine::Vec2& origin = director->getVisibleOrigin();
+  const engine::Size& size = director->getVisibleSize();
+  return point.x >= origin.x && point.y >= origin.y && point.x <= origin.x + size.width &&
+         point.y <= origin.y + size.height;
+}
+
+// A touch could press it now; with `reachable` false, also while it is still off screen (its
+// dialog sliding in).
+bool pressable(const engine::MenuItem& item, bool reachable = true) {
   const auto* menu = dynamic_cast<const engine::Menu*>(item.getParent());
   return item.isRunning() && item.isEnabled() && menu && menu->isEnabled() && menu->isTouchEnabled() &&
-         shownOnScreen(&item);
+         shownOnScreen(&item) && (!reachable || onScreen(centreOf(item)));
 }
 
-void collect(engine::Node* node, std::vector<engine::MenuItem*>& out) {
+void collect(engine::Node* node, bool reachable, std::vector<engine::MenuItem*>& out) {
   auto* item = dynamic_cast<engine::MenuItem*>(node);
-  if (item && pressable(*item)) out.push_back(item);
-  for (engine::Node* child : node->getChildren()) collect(child, out);
+  if (item && pressable(*item, reachable)) out.push_back(item);
+  for (engine::Node* child : node->getChildren()) collect(child, reachable, out);
 }
 
-engine::MenuItem* topmostNamed(const std::string& name) {
-  const std::vector<engine::MenuItem*> items = ButtonPress::pressableItems();
+std::vector<engine::MenuItem*> itemsInScene(bool reachable) {
+  std::vector<engine::MenuItem*> items;
+  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+    collect(scene, reachable, items);
+  return items;
+}
+
+engine::MenuItem* topmostNamed(const std::string& name, bool reachable = true) {
+  const std::vector<engine::MenuItem*> items = itemsInScene(reachable);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if ((*it)->getSelectorName() == name) return *it;
   }
   return nullptr;
-}
-
-engine::Vec2 centreOf(const engine::Node& node) {
-  const engine::Size& size = node.getContentSize();
-  return node.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
 std::string visibleList() {
@@ -82,14 +100,13 @@ void ButtonPress::addFinder(const std::string& word, Finder finder) {
 }
 
 std::vector<engine::MenuItem*> ButtonPress::pressableItems() {
-  std::vector<engine::MenuItem*> items;
-  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collect(scene, items);
-  return items;
+  return itemsInScene(true);
 }
 
 std::vector<std::string> ButtonPress::pressableNames() {
   std::vector<std::string> names;
-  for (engine::MenuItem* item : pressableItems()) {
+  // Buttons of a dialog still sliding in count: the player sees them coming.
+  for (engine::MenuItem* item : itemsInScene(false)) {
     const std::string& name = item->getSelectorName();
     if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
@@ -115,18 +132,22 @@ Json ButtonPress::press(const Command& c, GameClock& clock, InputInjector& input
 }
 
 Json ButtonPress::pressItem(const std::string& name, GameClock& clock, InputInjector& input) {
-  engine::MenuItem* item = topmostNamed(name);
-  if (!item) throw CommandError("no visible, enabled button '" + name + "'; visible: " + visibleList());
-  // A player waits for a sliding dialog to come to rest before pressing its button.
-  long frames = 0;
-  for (engine::Vec2 before = centreOf(*item); frames < kMaxSettleFrames; ++frames) {
-    clock.frames(1);
-    item = topmostNamed(name);
-    if (!item) throw CommandError("the button '" + name + "' went away; visible: " + visibleList());
-    const engine::Vec2 now = centreOf(*item);
-    if (std::fabs(now.x - before.x) < 0.01f && std::fabs(now.y - before.y) < 0.01f) break;
-    before = now;
+  if (!topmostNamed(name, false)) {
+    throw CommandError("no visible, enabled button '" + name + "'; visible: " + visibleList());
   }
+  // A player waits for a dialog to slide in and come to rest before pressing its button.
+  long frames = 0;
+  engine::MenuItem* item = topmostNamed(name);
+  for (engine::Vec2 before = item ? centreOf(*item) : engine::Vec2(); frames < kMaxSettleFrames; ++frames) {
+    clock.frames(1);
+    engine::MenuItem* now = topmostNamed(name);
+    const bool still = now && item == now && std::fabs(centreOf(*now).x - before.x) < 0.01f &&
+                       std::fabs(centreOf(*now).y - before.y) < 0.01f;
+    item = now;
+    if (item) before = centreOf(*item);
+    if (still) break;
+  }
+  if (!item) throw CommandError("the button '" + name + "' never came on screen; visible: " + visibleList());
   const engine::RefPtr<engine::MenuItem> keep(item);
   const unsigned activations = item->getActivationCount();
   Json answer = touchCentre(*item, clock, input, frames);

@@ -18,7 +18,8 @@ class GameClock;
 class InputInjector;
 
 // `press NAME`: finds the visible, enabled menu item whose selector name is NAME in the running
-// scene (the topmost when several match), waits until it stands still (a dialog sliding in),
+// scene (the topmost when several match), waits until it is on screen and stands still (a
+// dialog sliding in),
 // and presses it with a real touch at its centre: down, then up a frame later. Priorities and
 // swallowing apply as for a player; a press that something above took is an error.
 class ButtonPress {
@@ -38,7 +39,8 @@ class ButtonPress {
 
   // Every menu item in the running scene that a touch could press now, in drawing order.
   static std::vector<engine::MenuItem*> pressableItems();
-  // Their selector names, without repeats, in drawing order.
+  // The selector names of those and of the buttons still sliding in, without repeats, in
+  // drawing order.
   static std::vector<std::string> pressableNames();
 };
 

@@ -23,10 +23,12 @@ void addDialogCommands(CommandRunner& runner) {
     return answer;
   });
   runner.addHandler("bot", [&runner](const Command& c) {
-    c.expectArgs(0, 0, "bot");
+    c.expectArgs(0, 1, "bot [greedy|planner]");
     BotOptions options;
     options.enabled = true;
-    options.mode = "greedy";
+    options.mode = c.argCount() > 0 ? c.arg(0) : kBotGreedy;
+    if (options.mode != kBotGreedy && options.mode != kBotPlanner)
+      throw CommandError("usage: bot [greedy|planner], not '" + options.mode + "'");
     Bot bot(options, runner.gameClock());
     const BotResult result = bot.playRunning();
     if (!result.error.empty()) throw CommandError(result.error);

@@ -14,16 +14,21 @@ namespace {
 const char* const kOwnOptions =
     "  --script FILE    read commands from FILE instead of standard input\n"
     "  --levels PATH    play the levels of another level file\n"
-    "  --bot greedy     play by itself instead of reading a script: one JSON line per level\n"
+    "  --bot greedy|planner\n"
+    "                   play by itself instead of reading a script: one JSON line per level\n"
     "                   (level, the level's mode, bot, result 0 unfinished / 1 failed / 2 won, score, "
     "stars,\n"
     "                   moves, seconds of game time, frames, wallMs, misses, overdue, path)\n"
+    "                   (greedy takes the largest group; planner weighs points, frozen balls,\n"
+    "                   goods let down and reward balls by the level's goal, one move ahead)\n"
     "  --all-levels     with --bot: every level of the level file (else --level N)\n"
     "  --props          with --bot: also use the props the store says are owned, through\n"
     "                   the prop buttons: More Chains on the last move (or 5 s), Magic Finger\n"
     "                   or Magic Brush when its chain beats the best group by 3, Fire Dragon\n"
     "                   when the best group is under 3 and the blast crushes more; the line\n"
     "                   adds propsUsed\n"
+    "  --until-won      with --bot: a level ends won as soon as its goal is met (no bonus\n"
+    "                   phase; its score is the score then): verifying levels, not playing them\n"
     "  --repeat N       with --bot: play the levels N times (a soak)\n"
     "  --max-seconds S  with --bot: stop a level unfinished after S seconds of game time (900)\n"
     "  --max-moves M    with --bot: stop a level unfinished after M moves (0: no cap)\n"
@@ -77,7 +82,7 @@ const char* const kCommands =
     "                          centre, down and up a frame later; an error names the visible\n"
     "                          buttons when there is none, or when something above took the touch\n"
     "  message ok              press OK on the top message box        -> message\n"
-    "  bot                     the greedy bot plays the running level to its end (the result\n"
+    "  bot [greedy|planner]    the bot (greedy unless named) plays the running level to its end (the result\n"
     "                          dialog opens), then the script goes on -> result, score, moves\n"
     "  gravity X Y             the field world's gravity in m/s² (start: 0 -10; 0 0 keeps\n"
     "                          crafted layouts in place)\n"
@@ -123,8 +128,8 @@ bool botValue(const std::string& arg, const std::string& value, BotOptions& bot,
   long n = 0;
   double s = 0;
   if (arg == "--bot") {
-    if (value != "greedy") {
-      error = "--bot knows one player, greedy, not '" + value + "'";
+    if (value != kBotGreedy && value != kBotPlanner) {
+      error = "--bot knows two players, greedy and planner, not '" + value + "'";
       return false;
     }
     bot.enabled = true;
@@ -158,8 +163,10 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
   bool botOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--all-levels" || arg == "--props") {
-      (arg == "--props" ? options.bot.useProps : options.bot.allLevels) = true;
+    if (arg == "--all-levels" || arg == "--props" || arg == "--until-won") {
+      (arg == "--props"       ? options.bot.useProps
+       : arg == "--until-won" ? options.bot.untilWon
+                              : options.bot.allLevels) = true;
       botOnly = true;
       continue;
     }
@@ -184,7 +191,9 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
     botOnly = botOnly || arg != "--bot";
   }
   if (botOnly && !options.bot.enabled) {
-    error = "--all-levels, --props, --repeat, --max-moves and --max-seconds go with --bot greedy";
+    error =
+        "--all-levels, --props, --repeat, --max-moves and --max-seconds go with --bot greedy or --bot "
+        "planner";
     return false;
   }
   if (options.bot.enabled && !options.scriptPath.empty()) {

@@ -19,7 +19,7 @@ namespace headless {
 
 Json openLevel(int level, GameClock& clock, bool showGuide) {
   if (!LevelXmlParse::getLevel(level)) {
-    throw CommandError("no level " + std::to_string(level) + " in the level file");
+    throw CommandError(LevelXmlParse::missingLevelText(level));
   }
   if (!MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level)) {
     throw CommandError("the store could not commit the current level");

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   engine::FileUtils::getInstance()->setResourceRoot(resources.root);
   const int level = options.level;
   if (level > 0 && !LevelXmlParse::getLevel(level)) {
-    std::fprintf(stderr, "starveil: no level %d in the level file\n", level);
+    std::fprintf(stderr, "starveil: %s\n", LevelXmlParse::missingLevelText(level).c_str());
     return 2;
   }
 

@@ -40,15 +40,18 @@ class BotSoakTest : public headless_test::LaunchedGameTest {
   }
 };
 
-TEST_F(BotSoakTest, EveryLevelPlaysWithinItsBounds) {
-  const headless::BotOptions options = soakBounds();
-  std::string error;
-  const std::vector<int> levels = headless::botLevels(options, 0, error);
-  ASSERT_FALSE(levels.empty()) << error;
-  int code = -1;
-  const std::vector<Json> played = lines(options, levels, 1, code);
+// Every level under the sanitizers would take the suite far too long: a sample spread evenly
+// over the file (first and last included), the same one every run.
+std::vector<int> spreadSample(const std::vector<int>& levels, std::size_t count) {
+  if (levels.size() <= count) return levels;
+  std::vector<int> sample;
+  for (std::size_t i = 0; i < count; ++i) sample.push_back(levels[i * (levels.size() - 1) / (count - 1)]);
+  return sample;
+}
+
+void expectWithinBounds(const std::vector<Json>& played, const std::vector<int>& levels,
+                        const headless::BotOptions& options) {
   ASSERT_EQ(played.size(), levels.size());
-  EXPECT_EQ(code, 0);
   for (std::size_t i = 0; i < played.size(); ++i) {
     const Json& line = played[i];
     SCOPED_TRACE(line.dump());
@@ -69,6 +72,24 @@ TEST_F(BotSoakTest, EveryLevelPlaysWithinItsBounds) {
   }
 }
 
+TEST_F(BotSoakTest, ASpreadSampleOfLevelsPlaysWithinItsBoundsWithBothBots) {
+  headless::BotOptions options = soakBounds();
+  std::string error;
+  const std::vector<int> all = headless::botLevels(options, 0, error);
+  ASSERT_FALSE(all.empty()) << error;
+  options.allLevels = false;
+  for (const auto& [bot, count] : {std::pair<const char*, std::size_t>{headless::kBotPlanner, 16},
+                                   std::pair<const char*, std::size_t>{headless::kBotGreedy, 6}}) {
+    SCOPED_TRACE(bot);
+    options.mode = bot;
+    const std::vector<int> levels = spreadSample(all, count);
+    int code = -1;
+    const std::vector<Json> played = lines(options, levels, 1, code);
+    EXPECT_EQ(code, 0);
+    expectWithinBounds(played, levels, options);
+  }
+}
+
 TEST_F(BotSoakTest, AShortLevelEndsWithAResultAndTheSameSeedPlaysTheSame) {
   headless::BotOptions options = soakBounds();
   options.allLevels = false;
@@ -78,18 +99,41 @@ TEST_F(BotSoakTest, AShortLevelEndsWithAResultAndTheSameSeedPlaysTheSame) {
     line.erase("wallMs");
     return line.dump();
   };
-  int code = -1;
-  const std::vector<Json> first = lines(options, {1}, 7, code);
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(code, 0);
-  const int result = first[0]["result"];
-  EXPECT_TRUE(result == 1 || result == 2) << first[0];
-  if (result == 2) {
-    EXPECT_GE(first[0]["stars"].get<int>(), 1) << first[0];
+  for (const char* bot : {headless::kBotGreedy, headless::kBotPlanner}) {
+    SCOPED_TRACE(bot);
+    options.mode = bot;
+    int code = -1;
+    const std::vector<Json> first = lines(options, {1}, 7, code);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(first[0]["bot"], bot);
+    const int result = first[0]["result"];
+    EXPECT_TRUE(result == 1 || result == 2) << first[0];
+    if (result == 2) {
+      EXPECT_GE(first[0]["stars"].get<int>(), 1) << first[0];
+    }
+    const std::vector<Json> again = lines(options, {1}, 7, code);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(withoutWallTime(first[0]), withoutWallTime(again[0]));
   }
-  const std::vector<Json> again = lines(options, {1}, 7, code);
-  ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(withoutWallTime(first[0]), withoutWallTime(again[0]));
+}
+
+TEST_F(BotSoakTest, UntilWonLeavesAWonLevelAtItsGoalBeforeTheBonusPhase) {
+  headless::BotOptions options = soakBounds();
+  options.allLevels = false;
+  options.mode = headless::kBotPlanner;
+  options.maxMoves = 0;
+  options.maxSeconds = 120;
+  int code = -1;
+  const Json full = lines(options, {1}, 7, code).at(0);
+  options.untilWon = true;
+  const Json quick = lines(options, {1}, 7, code).at(0);
+  ASSERT_EQ(full["result"], 2) << full;
+  EXPECT_EQ(quick["result"], 2) << quick;
+  EXPECT_GE(quick["score"].get<int>(), LevelXmlParse::getLevel(1)->getScoreTargets());
+  EXPECT_LE(quick["score"].get<int>(), full["score"].get<int>());
+  EXPECT_LT(quick["frames"].get<long>(), full["frames"].get<long>());
+  EXPECT_EQ(quick["moves"], full["moves"]);  // the same play up to the goal
 }
 
 TEST(BotOptionsTest, LevelsToPlay) {
@@ -99,7 +143,8 @@ TEST(BotOptionsTest, LevelsToPlay) {
   EXPECT_NE(error.find("--level N or --all-levels"), std::string::npos);
   error.clear();
   EXPECT_TRUE(headless::botLevels(options, 99999, error).empty());
-  EXPECT_NE(error.find("no level 99999"), std::string::npos);
+  // The answer says which levels there are (none in this test's own process).
+  EXPECT_NE(error.find("no level 99999: the level file holds"), std::string::npos) << error;
 }
 
 }  // namespace

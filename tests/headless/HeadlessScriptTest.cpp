@@ -15,6 +15,7 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/field/GB2ShapeCache.h"
 #include "Classes/levels/LevelBean.h"
+#include "Classes/levels/LevelXmlParse.h"
 #include "Classes/shell/AnimationManager.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/GameConstants.h"
@@ -224,7 +225,9 @@ TEST_F(HeadlessScriptTest, EveryCommandAnswersOnceInOrderBeforeAndAfterALevelOpe
   ASSERT_TRUE(dump["field"].is_object()) << dump;
   EXPECT_EQ(dump["field"]["level"], 1);
   for (const char* kind : {"mascots", "gems", "plants"}) EXPECT_EQ(dump["field"][kind], 0) << kind;
-  EXPECT_EQ(dump["bars"]["score"]["chainsAndTimeCount"], "20");
+  ASSERT_NE(LevelXmlParse::getLevel(1), nullptr);
+  EXPECT_EQ(dump["bars"]["score"]["chainsAndTimeCount"],
+            std::to_string(LevelXmlParse::getLevel(1)->getLimitChains()));
   EXPECT_EQ(dump["bars"]["score"]["scoreCount"], "0");
   EXPECT_EQ(dump["bars"]["props"]["magicFinger"], "5");
   // An owned prop is armed as its button arms it.
@@ -454,6 +457,7 @@ TEST(HeadlessOptionsTest, DriverOptionsAndSharedOptionsTogether) {
       {{"--script"}, false, "", ""},
       {{"--levels", ""}, false, "", ""},
       {{"--bot", "greedy", "--all-levels", "--repeat", "3", "--max-moves", "5"}, true, "", ""},
+      {{"--levels", "l.xml", "--bot", "planner", "--level", "3"}, true, "", "l.xml"},
       {{"--bot", "smart"}, false, "", ""},
       {{"--all-levels"}, false, "", ""},
       {{"--repeat", "2"}, false, "", ""},

@@ -10,7 +10,9 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
+#include "Classes/dialogs/Store.h"
 #include "Classes/dialogs/UsePropDialog.h"
+#include "Classes/map/MapSceneLayer.h"
 #include "engine/backend/Image.h"
 #include "engine/services/Device.h"
 #include "game/dialogs/DialogTestKit.h"
@@ -95,6 +97,21 @@ TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {
       game = nullptr;
       engine::AutoreleasePool::instance().clear();
     }
+    // The store over the map.
+    engine::Scene* map = MapSceneLayer::createScene();
+    director()->runWithScene(map);
+    frames(60);
+    ASSERT_FALSE(map->getChildren().empty());
+    engine::MessageBox::clearShown();  // the new player's award, read
+    ::Store::show(map->getChildren().front(), 101, nullptr);
+    seconds(2.5);
+    director()->drawScene();
+    engine::Image shot;
+    ASSERT_TRUE(sdl->readPixels(shot));
+    save(shot, std::string("dialog_store") + (chinese ? "_zh" : "_en"));
+    director()->replaceScene(engine::Scene::create());
+    frames(2);
+    engine::AutoreleasePool::instance().clear();
   }
 }
 

@@ -164,7 +164,8 @@ TEST_F(GuideTest, DemonstrationsRemoveWhatTheyAdd) {
 
 // A prop page that cannot be read (a broken layout) keeps the page on screen, playing.
 TEST_F(GuideTest, APageThatCannotBeBuiltKeepsTheCurrentOne) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starveil_guide_broken";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("starveil_guide_broken-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "ui/ccb");
   std::ofstream(dir / "ui/ccb/guide_prop_firedragon.ccbi") << "{ not a layout";
   engine::FileUtils* files = engine::FileUtils::getInstance();

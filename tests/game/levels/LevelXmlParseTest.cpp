@@ -91,7 +91,8 @@ TEST(LevelXmlParseTest, BallsAreFiledByTypeAndEggsCounted) {
     <level><levelNum>3</levelNum><balls>
       <b x="10.5" y="20.25" ballType="100" colorType="2"/>
       <b x="1" y="1" ballType="200" colorType="0"/><b x="1" y="1" ballType="201" colorType="1"/>
-      <b x="1" y="1" ballType="202" colorType="3"/>
+      <b x="1" y="1" ballType="202" colorType="3"/><b x="1" y="1" ballType="203" colorType="3"/>
+      <b x="1" y="1" ballType="299" colorType="3"/>
       <b x="1" y="1" ballType="300" colorType=""/><b x="1" y="1" ballType="300" colorType=""/>
       <b x="1" y="1" ballType="301" colorType="4"/><b x="1" y="1" ballType="302" colorType=""/>
       <b x="1" y="1" ballType="400" colorType="1"/><b x="1" y="1" ballType="403" colorType=""/>
@@ -105,9 +106,11 @@ TEST(LevelXmlParseTest, BallsAreFiledByTypeAndEggsCounted) {
                                               "test.xml");
   auto level = onlyLevel(levels);
   ASSERT_TRUE(level);
-  // Balls with a missing attribute or a position that is not a finite number are skipped.
+  // Balls with a missing attribute, a position that is not a finite number or an ice type
+  // without layers are skipped, each with a line naming the level.
   ASSERT_EQ(level->getDefaultBalls().size(), 1u);
-  EXPECT_EQ(log.count("test.xml: level 3"), 4);
+  EXPECT_EQ(log.count("test.xml: level 3"), 6);
+  EXPECT_EQ(log.count("ice ball type 203 is not one of 200-202"), 1);
   const BallBean& first = *level->getDefaultBalls()[0];
   EXPECT_FLOAT_EQ(first.x, 10.5f);
   EXPECT_FLOAT_EQ(first.y, 20.25f);
@@ -163,6 +166,8 @@ TEST(LevelXmlParseTest, OneDictionaryPerRunReplacedOnlyOnRequest) {
   ASSERT_NE(LevelXmlParse::getLevel(2), nullptr);
   EXPECT_EQ(LevelXmlParse::getLevel(2)->getLevelMode(), "drop down");
   EXPECT_EQ(LevelXmlParse::getLevel(3), nullptr);
+  // A level asked for by number that the file lacks: the answer names what it holds.
+  EXPECT_EQ(LevelXmlParse::missingLevelText(3), "no level 3: the level file holds levels 1 to 2");
 }
 
 struct ContainerFit {
@@ -182,59 +187,84 @@ std::map<std::string, ContainerFit> bakedContainers() {
   return fits;
 }
 
-// The shipped first levels: at least twelve in the first star sign, covering every mode and
-// every kind of the file format, each with a drop range and height that fit the containers.
-TEST(LevelXmlParseTest, ShippedLevelsCoverEveryModeAndKind) {
+// The star signs of the map and the levels each one holds.
+struct SignRange {
+  const char* name;
+  int first, last;
+};
+constexpr SignRange kSigns[] = {{"baiyang", 1, 30},     {"jingniu", 31, 60},    {"shuangzi", 61, 91},
+                                {"juxie", 92, 122},     {"shizi", 123, 153},    {"chunu", 154, 184},
+                                {"tianping", 185, 214}, {"tianxie", 215, 245},  {"sheshou", 246, 273},
+                                {"mojie", 274, 303},    {"shuiping", 304, 333}, {"shuangyu", 334, 364}};
+
+// Every shipped level is one a player can play: it parses without a word, sits in its star
+// sign, fits its container, and has a goal and limit its mode can reach.
+TEST(LevelXmlParseTest, EveryShippedLevelIsValidAndTheFileUsesEveryContainerGoodsAndSign) {
+  GameTestSupport::LogCapture log;
   auto levels =
       LevelXmlParse::parseLevelFile(std::string(STARVEIL_SOURCE_DIR) + "/resources/level/levels.xml");
-  ASSERT_GE(levels.size(), 12u);
+  for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+  ASSERT_EQ(levels.size(), 364u);
   const auto containers = bakedContainers();
-  std::set<std::string> modes, maps;
-  std::set<int> types, goodsRates;
-  std::set<int> goodsKinds;
-  for (int n = 1; n <= 12; ++n) {
-    ASSERT_EQ(levels.count(n), 1u) << n;
-    const LevelBean& level = *levels.at(n);
-    EXPECT_EQ(level.getLevelHoroscopeName(), "baiyang") << n;
-    modes.insert(level.getLevelMode());
-    maps.insert(level.getLevelMap());
-    EXPECT_FALSE(level.getBallsColorType().empty()) << n;
-    for (int c : level.getBallsColorType()) EXPECT_TRUE(c >= 0 && c <= 5) << n;
-    EXPECT_GT(level.getBallsCount(), 0) << n;
-    EXPECT_GT(level.getScoreTargets(), 0) << n;
-    EXPECT_LT(level.getMinDropRange(), level.getMaxDropRange()) << n;
-    EXPECT_GE(level.getMinDropRange(), 0) << n;
-    EXPECT_LE(level.getMaxDropRange(), 640) << n;
-    EXPECT_GE(level.getDropHeight(), 560) << n;
-    EXPECT_LE(level.getDropHeight(), 760) << n;
-    // Inside the container's free span and no lower than its safe height for a full pile.
-    auto fit = containers.find(level.getLevelMap());
-    if (fit != containers.end()) {
-      EXPECT_GE(level.getMinDropRange(), fit->second.dropMin) << n;
-      EXPECT_LE(level.getMaxDropRange(), fit->second.dropMax) << n;
-      EXPECT_GE(level.getDropHeight(), fit->second.dropHeight) << n;
-    }
-    if (level.getLevelMode() == "classic times") {
-      EXPECT_GT(level.getLimitTimes(), 0) << n;
-    } else {
-      EXPECT_GT(level.getLimitChains(), 0) << n;
-    }
-    if (level.getLevelMode() == "drop down") {
-      ASSERT_EQ(level.getCollectGoodsCount().size(), 3u) << n;
-      EXPECT_FALSE(level.getCollectGoods().empty()) << n;
-      goodsRates.insert(level.getGoodsRate());
-    }
-    for (const auto& g : level.getCollectGoods()) goodsKinds.insert(g->ballType);
-    for (const BallBeanList* list : {&level.getDefaultBalls(), &level.getIceBalls(), &level.getExpandBalls(),
-                                     &level.getRewardGoods(), &level.getPetBalls(), &level.getBlackHoles()}) {
-      for (const auto& b : *list) types.insert(b->ballType);
+  std::set<std::string> maps, goodsPictures;
+  std::set<std::string> modes;
+  std::set<int> types;
+  for (const SignRange& sign : kSigns) {
+    for (int n = sign.first; n <= sign.last; ++n) {
+      ASSERT_EQ(levels.count(n), 1u) << n;
+      const LevelBean& level = *levels.at(n);
+      SCOPED_TRACE("level " + std::to_string(n));
+      EXPECT_EQ(level.getLevelHoroscopeName(), sign.name);
+      modes.insert(level.getLevelMode());
+      maps.insert(level.getLevelMap());
+      const std::vector<int> colours = level.getBallsColorType();
+      EXPECT_GE(colours.size(), 2u);
+      EXPECT_EQ(std::set<int>(colours.begin(), colours.end()).size(), colours.size()) << "a colour twice";
+      for (int c : colours) EXPECT_TRUE(c >= 0 && c <= 5) << c;
+      EXPECT_GT(level.getBallsCount(), 0);
+      EXPECT_GT(level.getScoreTargets(), 0);
+      EXPECT_LT(level.getMinDropRange(), level.getMaxDropRange());
+      if (!containers.empty()) {
+        auto fit = containers.find(level.getLevelMap());
+        ASSERT_NE(fit, containers.end()) << level.getLevelMap();
+        EXPECT_GE(level.getMinDropRange(), fit->second.dropMin);
+        EXPECT_LE(level.getMaxDropRange(), fit->second.dropMax);
+        EXPECT_GE(level.getDropHeight(), fit->second.dropHeight);
+      }
+      if (level.getLevelMode() == "classic times") {
+        EXPECT_GT(level.getLimitTimes(), 0);
+      } else {
+        EXPECT_GT(level.getLimitChains(), 0);
+      }
+      if (level.getLevelMode() == "drop down") {
+        ASSERT_EQ(level.getCollectGoodsCount().size(), 3u);
+        EXPECT_FALSE(level.getCollectGoods().empty());
+        // Dropped once, one or two items: a third could never come.
+        if (level.getGoodsRate() != 0 && level.getGoodsRate() != 1)
+          EXPECT_EQ(level.getCollectGoods().size(), 1u);
+      }
+      const char* suffix[] = {"_goods_mascot", "_goods_gem", "_goods_plant"};
+      for (const auto& g : level.getCollectGoods()) {
+        const std::string picture = "image/" + std::string(sign.name) + suffix[g->ballType - 500] + ".png";
+        goodsPictures.insert(picture);
+        if (!containers.empty()) EXPECT_TRUE(GameTestSupport::hasBakedFile(picture)) << picture;
+      }
+      EXPECT_TRUE(level.getRewardGoods().empty()) << "reward balls in the file are never placed";
+      for (const BallBeanList* list :
+           {&level.getDefaultBalls(), &level.getIceBalls(), &level.getExpandBalls(), &level.getPetBalls(),
+            &level.getBlackHoles()}) {
+        for (const auto& b : *list) {
+          types.insert(b->ballType);
+          EXPECT_TRUE(b->x >= 40 && b->x <= 600 && b->y >= 40 && b->y <= 760) << b->x << "," << b->y;
+        }
+      }
+      for (const auto& b : level.getIceBalls()) EXPECT_TRUE(b->ballType >= 200 && b->ballType <= 202);
     }
   }
   EXPECT_EQ(modes, (std::set<std::string>{"classic chains", "classic times", "drop down"}));
-  EXPECT_GE(maps.size(), 6u);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(maps.count("map_" + std::to_string(m)), 1u) << m;
+  EXPECT_EQ(goodsPictures.size(), 36u) << "every goods picture of every sign";
   for (int t : {200, 201, 202, 300, 301, 302, 600, 601, 602}) EXPECT_EQ(types.count(t), 1u) << t;
-  EXPECT_EQ(goodsKinds, (std::set<int>{500, 501, 502}));
-  EXPECT_TRUE(goodsRates.count(0) && goodsRates.count(1));
 }
 
 }  // namespace

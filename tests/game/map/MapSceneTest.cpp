@@ -159,7 +159,9 @@ TEST_F(MapTest, TheStoreBlocksLevelButtonsUntilItsButtonClosesIt) {
 // A detail dialog that did not show (here its layout is damaged) leaves the buttons alive and
 // the current level as it was.
 TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
-  const std::filesystem::path overlay = std::filesystem::temp_directory_path() / "starveil-map-test-overlay";
+  // One folder per process: test runs of other trees may run this test at the same time.
+  const std::filesystem::path overlay =
+      std::filesystem::temp_directory_path() / ("starveil-map-test-overlay-" + std::to_string(getpid()));
   std::filesystem::create_directories(overlay / "ui/ccb");
   std::ofstream(overlay / "ui/ccb/leveldetails.ccbi") << "{ not a layout";
   std::vector<std::string> paths = {overlay.string() + "/"};

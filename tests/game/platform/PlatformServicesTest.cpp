@@ -178,6 +178,36 @@ TEST_F(PlatformServicesTest, AnUnplayedLevelSharesTheIntroductionAndTwoSharesPay
   EXPECT_EQ(MySocialManager::wallMessage(3, 250), "I just scored 250 scores in 3 level on Starveil");
 }
 
+// The social kit's results: the name and picture are kept and announced once they change; a
+// picture before any user, or a user without a profile id, is refused; session troubles show
+// the kit's message.
+TEST_F(PlatformServicesTest, TheKitsUserDetailsAndPictureAreKept) {
+  MySocialManager* social = MySocialManager::shareMySocialManager();
+  int names = 0, photos = 0;
+  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+  center->addObserver(this, [&](engine::Ref*) { ++names; }, MySocialManager::kUserNameNotification);
+  center->addObserver(this, [&](engine::Ref*) { ++photos; }, MySocialManager::kUserPhotoNotification);
+  social->fbUserPhotoCallback("/tmp/photo.png");  // no user yet
+  EXPECT_EQ(photos, 0);
+  const MySocialManager::FBUser ada{"Ada", "1234"};
+  social->fbUserDetailCallback(0, "", &ada);
+  social->fbUserDetailCallback(0, "", &ada);  // the same name again
+  EXPECT_EQ(Store::getStringForKey(Store::kSlotFacebookName), "Ada");
+  EXPECT_EQ(names, 1);
+  social->fbUserPhotoCallback("/tmp/photo.png");
+  social->fbUserPhotoCallback("/tmp/photo.png");
+  EXPECT_EQ(Store::getStringForKey(Store::kSlotFacebookPhoto), "/tmp/photo.png");
+  EXPECT_EQ(photos, 1);
+  const MySocialManager::FBUser noId{"Bea", ""};
+  social->fbUserDetailCallback(0, "", &noId);
+  social->fbSessionCallback(7, "session closed");
+  social->fbSessionCallback(3, "ignored");
+  ASSERT_EQ(engine::MessageBox::shown().size(), 2u);
+  EXPECT_EQ(engine::MessageBox::shown()[0].title, "Profile ID Error");
+  EXPECT_EQ(engine::MessageBox::shown()[1].title, "Facebook Session");
+  center->removeAllObservers(this);
+}
+
 // Every call of the analytics doorway becomes one parseable line, and only with a key.
 TEST_F(PlatformServicesTest, AnalyticsLinesWithAndWithoutAKey) {
   for (bool withKey : {false, true}) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Classes/field/BallsContainer.h"
+#include "Classes/platform/AdsVideoButton.h"
 #include "Classes/platform/AppUtilsNS.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/Sprite.h"
 #include "Classes/shell/GameConstants.h"
 #include "game/platform/PlatformSceneKit.h"
 
@@ -175,15 +178,66 @@ TEST_F(PlatformSceneTest, TheOfferForgetsItselfWhenHiddenOrTakenAway) {
   AdsVideoDialog::hide();  // nothing to touch
 }
 
+// --offline, and --no-videos (both flags written as 0 at launch, over a 1 left by a run before).
 TEST_F(PlatformSceneTest, NoOfferWithoutANetworkOrAVideo) {
-  host::DesktopHost::instance().uninstall();
-  installHost(false);
+  for (bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "no videos");
+    GameTestSupport::clearStore();
+    opened.clear();
+    host::DesktopHost::instance().uninstall();
+    registerNativeEntryPoints();
+    host::HostSettings settings;
+    settings.online = !offline;
+    settings.videosAvailable = offline;
+    host::DesktopHost::instance().install(settings);
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyChartboostAvailable, 1);
+    videoAvailable = true;
+    ASSERT_TRUE(open(1));
+    frames(2);
+    EXPECT_FALSE(AppUtilsNS::isRewardVideoAvailable());
+    EXPECT_EQ(AdsVideoButton::createVideoButton(0), nullptr);
+    game->onUseMagicFinger();
+    EXPECT_FALSE(AdsVideoDialog::sIsShowing);
+    EXPECT_EQ(count("buy"), 1);
+    director()->reset();
+    engine::AutoreleasePool::instance().clear();
+  }
+}
+
+// The inline button: its own video watched pays the host's 20 eggs and takes the button away;
+// closed early, the button takes touches again; another offer's video leaves it alone.
+TEST_F(PlatformSceneTest, TheInlineVideoButtonLeavesOnlyAfterItsOwnVideo) {
   ASSERT_TRUE(open(1));
   frames(2);
-  ASSERT_FALSE(AppUtilsNS::checkNetworkStatus());
-  game->onUseMagicFinger();
-  EXPECT_FALSE(AdsVideoDialog::sIsShowing);
-  EXPECT_EQ(count("buy"), 1);
+  AdsVideoButton* button = AdsVideoButton::createVideoButton(0);
+  ASSERT_NE(button, nullptr);
+  engine::RefPtr<AdsVideoButton> keep(button);
+  button->setPosition(320, 480);
+  game->addChild(button, 500);
+  EXPECT_GT(button->getContentSize().width, 300);
+  engine::Sprite* icon = button->getVideoIcon();
+  ASSERT_NE(icon, nullptr);
+  const engine::Vec2 onIcon = button->convertToWorldSpace(icon->getPosition());
+  engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+  auto tapIcon = [&] {
+    touches->touchBegan(0, onIcon);
+    touches->touchEnded(0, onIcon);
+  };
+  engine::HostBridge::postNativeCall("com/brisvale/tool/MyScreenAdManager", "nativePostNotificationToGame");
+  frames(1);
+  EXPECT_EQ(button->getParent(), game.get());  // not its video
+  tapIcon();
+  ASSERT_TRUE(button->isWatching());
+  host::DemoVideoOverlay::current()->closeEarly();
+  frames(1);
+  EXPECT_FALSE(button->isWatching());
+  EXPECT_TRUE(button->isTouchEnabled());
+  tapIcon();
+  ASSERT_NE(host::DemoVideoOverlay::current(), nullptr);
+  host::DemoVideoOverlay::current()->finish();
+  frames(1);
+  EXPECT_EQ(button->getParent(), nullptr);
+  EXPECT_EQ(eggs(), 20);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class GameSceneFlowTest : public GameSceneTest {
   void SetUp() override {
     GameSceneTest::SetUp();
     if (IsSkipped()) return;
-    levelFile = std::filesystem::temp_directory_path() / "starveil-scene-flow-levels.xml";
+    levelFile = std::filesystem::temp_directory_path() /
+                ("starveil-scene-flow-levels-" + std::to_string(getpid()) + ".xml");
     std::ofstream(levelFile) << kQuickLevels;
     LevelXmlParse::loadLevelFile(levelFile.string());
     // No dialogs at all: the scene's stand-ins must let the player go on.

@@ -12,7 +12,7 @@ int eggs() {
   return MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
 }
 
-// Level 1 asks 1200 for the first star; 3000 reaches all three.
+// Level 1 of level_one_1200.xml asks 1200 for the first star; 3000 reaches all three.
 struct EndCase {
   const char* name;
   const char* before;  // "" = no record
@@ -42,6 +42,7 @@ const EndCase kEndCases[] = {
 };
 
 TEST_F(GameSceneTest, EndOfLevelKeepsTheBetterRecord) {
+  LevelXmlParse::loadLevelFile(GameTestSupport::testDataDir() + "/game/level_one_1200.xml");
   for (const EndCase& c : kEndCases) {
     SCOPED_TRACE(c.name);
     GameTestSupport::clearStore();

@@ -18,11 +18,13 @@ std::string countText(GameScene* game) {
 TEST_F(GameSceneTest, BuildsTheLevelWithBarsAndField) {
   ASSERT_TRUE(open(1));
   EXPECT_EQ(game->getLevelNum(), 1);
-  EXPECT_EQ(game->getScoreTargets(), 1200);
+  const LevelBean* one = LevelXmlParse::getLevel(1);
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(game->getScoreTargets(), one->getScoreTargets());
   ASSERT_TRUE(game->getField() && game->getScoreBar() && game->getPropBar() && game->getSettingsMenu());
   EXPECT_EQ(game->getChildByTag(GameScene::kTagField), game->getField());
   EXPECT_EQ(game->getField()->getBallsContainerListener(), game.get());
-  EXPECT_EQ(countText(game.get()), "20");
+  EXPECT_EQ(countText(game.get()), std::to_string(one->getLimitChains()));
   EXPECT_EQ(game->getScoreBar()->getScoreCount()->getString(), "0");
   // The field stands on the bottom bar; the top bar's upper edge is the screen's.
   const engine::Rect f = game->getField()->rect();

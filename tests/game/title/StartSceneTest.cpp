@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/platform/HostClasses.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/title/DailyAward.h"
@@ -187,22 +188,18 @@ TEST_F(TitleTest, PlayGoesStraightToTheMapOnceItsPicturesAreCached) {
 }
 
 TEST_F(TitleTest, TheBackKeyClosesTheHelpFirstAndThenQuits) {
-  bool guideUp = false;
-  gameSceneSeams().showGuide = [&guideUp](engine::Node*, int z, GuideMenuListener* listener) {
-    EXPECT_EQ(z, StartSceneLayer::kZGuide);
-    EXPECT_EQ(listener, nullptr);
-    guideUp = true;
-  };
-  gameSceneSeams().guide = {[&guideUp] { return guideUp; }, [&guideUp] { guideUp = false; }};
   int ended = 0;
   countHostCalls(HostClasses::kAnalyticsKit, "end", HostClasses::kVoid, ended);
   StartSceneLayer* title = launch();
   ASSERT_TRUE(title);
   title->help(nullptr);
-  ASSERT_TRUE(guideUp);
+  ASSERT_TRUE(GuideLayer::sIsShowing);
+  EXPECT_EQ(GuideLayer::sInstance->getParent(), title);
+  EXPECT_EQ(GuideLayer::sInstance->getZOrder(), StartSceneLayer::kZGuide);
+  EXPECT_EQ(GuideLayer::sInstance->getListener(), nullptr);
 
   title->keyBackClicked();
-  EXPECT_FALSE(guideUp);
+  EXPECT_FALSE(GuideLayer::sIsShowing);
   EXPECT_FALSE(director()->shouldQuit());
 
   ASSERT_TRUE(engine::TextureCache::getInstance()->textureCount() > 0);

@@ -49,8 +49,43 @@ TEST_F(TitleRenderTest, TheTitleScreenMatchesTheGolden) {
   EXPECT_EQ(golden.failure, "");
 }
 
-// For the eye (saved in the test folder): the award's message box in both languages, and the
-// loading scene on its way.
+// Screens of other shapes: the sky still covers every corner and every button stays on screen.
+TEST_F(TitleRenderTest, OtherScreenShapesShowTheWholeTitle) {
+  for (auto [w, h] : {std::pair{960, 960}, {640, 1136}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    director()->reset();
+    engine::AutoreleasePool::instance().clear();
+    sdl = GameTestSupport::useOffscreenSdl(w, h);
+    ASSERT_TRUE(sdl);
+    director()->setDesignResolutionSize(640, 960, AppDelegate::resolutionPolicyForFrame(engine::Size(w, h)));
+    StartSceneLayer* title = launch();
+    ASSERT_TRUE(title);
+    frames(30);
+    const engine::Image shot = shoot();
+    shot.savePng(
+        (std::filesystem::current_path() / ("title_" + std::to_string(w) + "x" + std::to_string(h) + ".png"))
+            .string());
+    for (auto [x, y] : {std::pair{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}}) {
+      const engine::Color4B p = shot.pixelAt(x, y);
+      EXPECT_TRUE(p.r > 0 || p.g > 0 || p.b > 0) << x << "," << y;
+    }
+    const engine::Size visible = director()->getVisibleSize();
+    for (engine::Node* button : {static_cast<engine::Node*>(title->getPlayButton()),
+                                 static_cast<engine::Node*>(title->getMusicButton()),
+                                 static_cast<engine::Node*>(title->getFacebook())}) {
+      const engine::Vec2 low = button->convertToWorldSpace(engine::Vec2(0, 0));
+      const engine::Size size = button->getContentSize();
+      const engine::Vec2 high = button->convertToWorldSpace(engine::Vec2(size.width, size.height));
+      EXPECT_GE(low.x, 0);
+      EXPECT_GE(low.y, 0);
+      EXPECT_LE(high.x, visible.width);
+      EXPECT_LE(high.y, visible.height);
+    }
+  }
+}
+
+// For the eye (saved in the test folder): the award's message box in both languages, the
+// loading scene on its way and the help over the title.
 TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
   for (const char* lang : {"en", "zh"}) {
     SCOPED_TRACE(lang);
@@ -83,6 +118,14 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
         white += p.r > 230 && p.g > 230 && p.b > 230;
       }
     EXPECT_GT(white, 50);
+
+    // The help over the title.
+    StartSceneLayer* title = launch();
+    ASSERT_TRUE(title);
+    title->help(nullptr);
+    frames(60);
+    shoot().savePng(
+        (std::filesystem::current_path() / (std::string("title_help_") + lang + ".png")).string());
     director()->reset();
   }
 }

@@ -28,7 +28,9 @@ void source(cairo_t* cr, Rgb c, double alpha) {
 }
 
 Rgb ballColour(int index) {
-  static const uint32_t colours[6] = {0xE8263B, 0xFFC61A, 0x1E7BF0, 0x22B84A, 0x9B3DE0, 0xFF7A12};
+  // Chosen so that, under full protanopia, deuteranopia and tritanopia, every pair of beads stays
+  // at least 16 CIELAB units apart and the six greys step by 0.07 (tools/beads prints both).
+  static const uint32_t colours[6] = {0xCC1A26, 0xFDFA50, 0x0482F1, 0x45EF70, 0x3C0870, 0xFA841C};
   return hex(colours[std::clamp(index, 0, 5)]);
 }
 Symbol ballSymbol(int index) {

@@ -59,53 +59,63 @@ Canvas halo() {
 }
 
 Canvas ice() {
-  // One frost layer thickest over the top half; the second layer is this one turned 180 degrees.
+  // One frost layer: a thin glaze over the whole bead and thick frost only on the rim of the
+  // upper half, so the bead's colour and symbol read through the middle. The second layer is
+  // this one turned 180 degrees and frosts the lower rim.
   Canvas c(F, F);
   cairo_t* cr = c.cr();
   cairo_arc(cr, C, C, 35.5, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 0.75, 0.92, 1.0, 0.28);
+  cairo_set_source_rgba(cr, 0.80, 0.94, 1.0, 0.16);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_arc(cr, C, C, 35.5, 0, 2 * kPi);
-  cairo_clip(cr);
-  cairo_move_to(cr, 0, 0);
-  for (int i = 0; i <= 8; ++i) cairo_line_to(cr, i * F / 8.0, C + 4 + ((i % 2) ? 7 : -3));
-  cairo_line_to(cr, F, 0);
+  // The rim band of the upper half, with a jagged inner edge.
+  cairo_arc(cr, C, C, 35.5, kPi, 2 * kPi);
+  for (int i = 0; i <= 12; ++i) {
+    const double a = 2 * kPi - i * kPi / 12;
+    const double r = (i % 2) ? 24.5 : 27.5;
+    cairo_line_to(cr, C + r * std::cos(a), C + r * std::sin(a));
+  }
   cairo_close_path(cr);
-  cairo_pattern_t* frost = cairo_pattern_create_linear(0, 0, 0, C + 8);
-  cairo_pattern_add_color_stop_rgba(frost, 0, 0.95, 1, 1, 0.75);
-  cairo_pattern_add_color_stop_rgba(frost, 1, 0.7, 0.9, 1, 0.45);
+  cairo_pattern_t* frost = cairo_pattern_create_linear(0, 0, 0, C);
+  cairo_pattern_add_color_stop_rgba(frost, 0, 0.95, 1, 1, 0.80);
+  cairo_pattern_add_color_stop_rgba(frost, 1, 0.75, 0.92, 1, 0.55);
   cairo_set_source(cr, frost);
   cairo_fill(cr);
   cairo_pattern_destroy(frost);
-  // Cracks.
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+  // Cracks in the frost band.
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
   cairo_set_line_width(cr, 1.3);
-  cairo_move_to(cr, C - 4, 6);
-  cairo_line_to(cr, C + 2, 18);
-  cairo_line_to(cr, C - 6, 28);
-  cairo_move_to(cr, C + 2, 18);
-  cairo_line_to(cr, C + 16, 24);
-  cairo_move_to(cr, 14, 16);
-  cairo_line_to(cr, 22, 30);
+  cairo_move_to(cr, C - 6, 2);
+  cairo_line_to(cr, C - 2, 9);
+  cairo_line_to(cr, C - 8, 12);
+  cairo_move_to(cr, 9, 17);
+  cairo_line_to(cr, 15, 21);
+  cairo_move_to(cr, F - 12, 14);
+  cairo_line_to(cr, F - 18, 20);
   cairo_stroke(cr);
   cairo_restore(cr);
   cairo_arc(cr, C, C, 34.8, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 0.9, 0.98, 1, 0.85);
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_source_rgba(cr, 0.9, 0.98, 1, 0.9);
+  cairo_set_line_width(cr, 2.0);
   cairo_stroke(cr);
-  paint::sparkle(cr, 18, 14, 7, 1.0);
+  paint::sparkle(cr, 18, 10, 6, 1.0);
   return c;
 }
 
 Canvas nail() {
-  Canvas c(36, 36);
+  // The frame is the bead's own size and the nail sits on its lower right rim, so the sprite can
+  // be centred on the bead without hiding the symbol in the middle.
+  Canvas c(F, F);
   cairo_t* cr = c.cr();
-  cairo_pattern_t* g = cairo_pattern_create_radial(13, 12, 2, 18, 18, 15);
+  const double x = F - 15, y = F - 15, r = 11;
+  cairo_arc(cr, x + 1.5, y + 2, r, 0, 2 * kPi);
+  cairo_set_source_rgba(cr, 0, 0, 0.1, 0.35);
+  cairo_fill(cr);
+  cairo_pattern_t* g = cairo_pattern_create_radial(x - 4, y - 4, 1.5, x, y, r);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.98, 1);
   cairo_pattern_add_color_stop_rgb(g, 0.6, 0.62, 0.66, 0.74);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.30, 0.32, 0.40);
-  cairo_arc(cr, 18, 18, 14, 0, 2 * kPi);
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
@@ -113,7 +123,7 @@ Canvas nail() {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   // A star-shaped slot: the nail of a star smith.
-  paint::starPath(cr, 18, 18, 8, 3.5, 4, kPi / 4);
+  paint::starPath(cr, x, y, 6.5, 2.8, 4, kPi / 4);
   cairo_set_source_rgb(cr, 0.25, 0.26, 0.34);
   cairo_fill(cr);
   return c;

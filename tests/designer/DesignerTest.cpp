@@ -1,0 +1,89 @@
+// The level designer on a small plan: its file is the same byte for byte for the same plan and
+// seed, the game reads it without a word, and every placed ball stands inside its container.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Classes/levels/LevelXmlParse.h"
+#include "game/support/GameTestSupport.h"
+#include "tools/designer/ContainerSlots.h"
+#include "tools/designer/Generator.h"
+#include "tools/designer/LevelXml.h"
+#include "tools/designer/Plan.h"
+
+namespace {
+
+const char* const kSmallPlan = R"(
+goods-safe map_1 map_2
+sign baiyang 1 6
+  colours 3 4
+  balls 40 44
+  moves 20 24
+  seconds 45 60
+  containers map_2 map_5 map_11
+  modes chains times drop
+  rates 0 1
+  fresh 2:ice1+eggs 3:goods 5:hole+nets+rocks
+  hard 4
+  wins 5 4 3
+sign jingniu 7 9
+  containers map_3
+  modes drop times chains
+  fresh 1:ice2+lovely+evil
+)";
+
+designer::Plan smallPlan() {
+  designer::Plan plan;
+  std::string error;
+  EXPECT_TRUE(designer::readPlan(kSmallPlan, plan, error)) << error;
+  return plan;
+}
+
+TEST(DesignerTest, TheSamePlanAndSeedWriteTheSameFile) {
+  const designer::Plan plan = smallPlan();
+  const std::string first = designer::levelsXml(designer::generateLevels(plan, 1));
+  EXPECT_EQ(first, designer::levelsXml(designer::generateLevels(plan, 1)));
+  EXPECT_NE(first, designer::levelsXml(designer::generateLevels(plan, 2)));
+
+  GameTestSupport::LogCapture log;
+  const LevelDictionary levels = LevelXmlParse::parseLevelText(first, "small.xml");
+  for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+  ASSERT_EQ(levels.size(), 9u);
+  EXPECT_EQ(levels.at(7)->getLevelHoroscopeName(), "jingniu");
+  EXPECT_EQ(levels.at(3)->getLevelMode(), "drop down");  // the goods are shown first here
+  EXPECT_EQ(levels.at(3)->getLevelMap(), "map_2");  // the one container of the sign goods cannot lodge in
+}
+
+TEST(DesignerTest, PlannedMechanicsStandInsideTheirContainer) {
+  const auto levels = designer::generateLevels(smallPlan(), 1);
+  const auto& rooms = designer::containerRooms();
+  std::set<int> types;
+  for (const designer::LevelSpec& l : levels) {
+    const designer::ContainerRoom& room = rooms.at(l.map);
+    EXPECT_GE(l.dropMin, 58) << l.num;
+    EXPECT_LE(l.dropMax, 582) << l.num;
+    for (const designer::Placed& p : l.placed) {
+      types.insert(p.type);
+      EXPECT_TRUE(room.contains(p.x, p.y)) << l.num << ": " << p.x << "," << p.y << " in " << l.map;
+    }
+  }
+  // Fresh mechanics are placed where the plan brings them.
+  for (int t : {200, 201, 300, 301, 302, 600, 601, 602}) EXPECT_EQ(types.count(t), 1u) << t;
+  EXPECT_EQ(levels[4].plannedWins, 5);  // the breather after the hard level 4
+  EXPECT_EQ(levels[3].plannedWins, 4);
+  EXPECT_EQ(levels[5].plannedWins, 3);  // the sign's last
+}
+
+TEST(DesignerTest, PlanFaultsNameTheirLine) {
+  designer::Plan plan;
+  std::string error;
+  EXPECT_FALSE(
+      designer::readPlan("sign baiyang 1 3\n  containers map_1\n  modes chains sprint\n", plan, error));
+  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+  EXPECT_FALSE(designer::readPlan("colours 3 4\n", plan, error));
+  EXPECT_FALSE(designer::readPlan("sign baiyang 1 3\n  containers map_1\n  modes chains\n  fresh 9:ice1\n",
+                                  plan, error));
+  EXPECT_NE(error.find("out of the sign"), std::string::npos) << error;
+}
+
+}  // namespace

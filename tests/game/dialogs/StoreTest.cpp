@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "Classes/dialogs/BuyDialog.h"
+#include "Classes/dialogs/Store.h"
+#include "Classes/panel/OnMenuCheckedListener.h"
+#include "game/dialogs/DialogTestKit.h"
+
+namespace dialogtest {
+namespace {
+
+using Store_ = MyCCUserDefault;
+
+struct MapListener : OnMenuCheckedListener {
+  void onSetMusic() override {}
+  void onSetSounds() override {}
+  void onOpenHelp() override {}
+  void onBack() override {}
+  void onHide() override { ++hides; }
+  int hides = 0;
+};
+
+class StoreTest : public DialogSceneTest {
+ protected:
+  void openStore() {
+    parent = engine::Scene::create();
+    director()->runWithScene(parent.get());
+    frames(1);
+    host(HostClasses::kAnalyticsKit, "event", HostClasses::kStringVoid,
+         [this](const std::vector<std::string>& a) {
+           events.push_back(a.at(0));
+           return std::string();
+         });
+    host(HostClasses::kAppWallManager, "getTapPoints", HostClasses::kVoid,
+         [this](const std::vector<std::string>&) {
+           ++pointsAsked;
+           return std::string();
+         });
+    Store::show(parent.get(), 101, &listener);
+    ASSERT_TRUE(Store::sIsShowing);
+    seconds(2);  // the elastic drop has settled
+  }
+  int eggs() const { return Store_::getIntForKey(Store_::kEggCount, 1); }
+
+  engine::RefPtr<engine::Scene> parent;
+  MapListener listener;
+  std::vector<std::string> events;
+  int pointsAsked = 0;
+};
+
+TEST_F(StoreTest, TwoBuysInARowAndTheTotalFollows) {
+  Store_::saveIntForKey(Store_::kEggCount, 1, 45);
+  openStore();
+  EXPECT_EQ(events.size(), 1u);  // the store opened, reported once
+  EXPECT_EQ(pointsAsked, 1);     // the offer wall asked for the points
+  EXPECT_EQ(Store::sInstance->mTotalEgg->getString(), "45");
+  ASSERT_TRUE(press("fireDragon"));
+  ASSERT_TRUE(BuyDialog::sIsShowing);
+  EXPECT_TRUE(Store::sInstance->isBusy());
+  seconds(1);
+  ASSERT_TRUE(press("buy"));
+  EXPECT_FALSE(BuyDialog::sIsShowing);
+  EXPECT_EQ(Store::sInstance->mTotalEgg->getString(), "25");
+  EXPECT_FALSE(Store::sInstance->isBusy());  // its buttons work again
+  engine::MessageBox::clearShown();          // the player read the message
+  seconds(1);                                // and the buy dialog has slid away
+  ASSERT_TRUE(press("chains"));
+  seconds(1);
+  ASSERT_TRUE(press("buy"));
+  EXPECT_EQ(eggs(), 5);
+  EXPECT_EQ(Store_::getIntForKey(Store_::kPropInfo, kPropFireDragon), 1);
+  EXPECT_EQ(Store_::getIntForKey(Store_::kPropInfo, kPropMoreChains), 1);
+  EXPECT_EQ(Store::sInstance->mTotalEgg->getString(), "5");
+}
+
+TEST_F(StoreTest, ATapOutsideClosesItUnlessABuyDialogIsUp) {
+  Store_::saveIntForKey(Store_::kEggCount, 1, 10);
+  openStore();
+  ASSERT_TRUE(press("magicBrush"));
+  seconds(1);
+  tapAt(engine::Vec2(320, 20));  // below the buy dialog's panel: it takes the touch
+  EXPECT_TRUE(Store::sIsShowing);
+  EXPECT_EQ(listener.hides, 0);
+  ASSERT_TRUE(press("close"));  // the buy dialog's close refreshes the store
+  seconds(1);
+  EXPECT_FALSE(Store::sInstance->isBusy());
+  tapAt(engine::Vec2(320, 20));
+  EXPECT_FALSE(Store::sIsShowing);
+  EXPECT_EQ(listener.hides, 1);
+  tapAt(engine::Vec2(320, 20));  // the leaving store does nothing more
+  EXPECT_EQ(listener.hides, 1);
+}
+
+TEST_F(StoreTest, OfferWallEggsWhileTheBuyDialogIsUpShowInIt) {
+  Store_::saveIntForKey(Store_::kEggCount, 1, 3);
+  openStore();
+  ASSERT_TRUE(press("magicFinger"));
+  Store_::saveIntForKey(Store_::kEggCount, 1, 23);
+  engine::NotificationCenter::getInstance()->postNotification("updateYourEggCount");
+  EXPECT_EQ(BuyDialog::sInstance->mYourCount->getString(), "23");
+}
+
+}  // namespace
+}  // namespace dialogtest

@@ -1,0 +1,172 @@
+#include "tools/designer/Tuner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace designer {
+
+namespace {
+
+constexpr int kUnreachable = 99999999;
+constexpr int kProbeMoves = 60;
+constexpr int kProbeRounds = 5;
+constexpr int kVerifyRounds = 5;
+
+int down50(double v) {
+  return std::max(300, static_cast<int>(std::floor(v / 50.0)) * 50);
+}
+
+bool timed(const LevelSpec& l) {
+  return l.mode == "classic times";
+}
+bool scoreGoal(const LevelSpec& l) {
+  return l.mode == "classic chains" || timed(l);
+}
+
+}  // namespace
+
+std::vector<int> Tuner::seeds() {
+  std::vector<int> s;
+  for (int i = 1; i <= kSeeds; ++i) s.push_back(i);
+  return s;
+}
+
+int Tuner::wins(const std::vector<Play>& plays) {
+  return static_cast<int>(
+      std::count_if(plays.begin(), plays.end(), [](const Play& p) { return p.result == 2; }));
+}
+
+LevelSpec Tuner::probeOf(const LevelSpec& level) {
+  LevelSpec probe = level;
+  if (scoreGoal(level)) {
+    probe.scoreTarget = kUnreachable;
+  } else {
+    probe.limitChains = kProbeMoves;
+    probe.scoreTarget = kUnreachable;  // stars only: no say in the goal
+  }
+  return probe;
+}
+
+bool Tuner::settle(LevelSpec& level, const std::vector<Play>& probe, bool lastRound) {
+  const int k = level.plannedWins;
+  // Short of the plan, a level is simplified while rounds are left; at the end 3 of 5 will do.
+  const int needed = lastRound ? kMinWins : k;
+  if (scoreGoal(level)) {
+    // A timed level also needs its ice gone when the clock stops.
+    std::vector<int> scores;
+    for (const Play& p : probe) {
+      if (!timed(level) || p.iceLeft == 0) scores.push_back(p.score);
+    }
+    if (static_cast<int>(scores.size()) < needed) return false;
+    std::sort(scores.rbegin(), scores.rend());
+    const int kth = scores[std::min<std::size_t>(k, scores.size()) - 1];
+    level.scoreTarget = down50(kth * (1.0 - level.slack));
+    return true;
+  }
+  std::vector<int> moves, scores;
+  for (const Play& p : probe) {
+    if (p.result == 2) moves.push_back(p.moves), scores.push_back(p.score);
+  }
+  if (static_cast<int>(moves.size()) < needed) return false;
+  std::sort(moves.begin(), moves.end());
+  std::sort(scores.begin(), scores.end());
+  const int kth = moves[std::min<std::size_t>(k, moves.size()) - 1];
+  // One move to spare: the last moves of a tight level are played a little differently.
+  level.limitChains = kth + 1 + static_cast<int>(std::lround(level.slack * 30));
+  level.scoreTarget = down50(scores[scores.size() / 2] * 0.7);
+  return true;
+}
+
+void Tuner::simplify(LevelSpec& level) {
+  // Fewer goods first, then the last mechanic's balls go.
+  if (level.goods() && level.mascot + level.gem + level.plant > 1) {
+    int* kinds[3] = {&level.plant, &level.gem, &level.mascot};
+    for (int* k : kinds) {
+      if (*k > 0 && level.mascot + level.gem + level.plant > 1) {
+        --*k;
+        return;
+      }
+    }
+  }
+  if (!level.placed.empty()) {
+    const int type = level.placed.back().type;
+    while (!level.placed.empty() && level.placed.back().type == type) level.placed.pop_back();
+    if (!level.mechanics.empty()) level.mechanics.pop_back();
+    return;
+  }
+  // Nothing left to take: more time or moves.
+  if (timed(level)) {
+    level.limitTimes += 15;
+  } else {
+    level.limitChains += 5;
+  }
+}
+
+void Tuner::loosen(LevelSpec& level, const std::vector<Play>& plays) {
+  // A timed level lost to ice left on the field needs time, not a lower target.
+  const bool iceLost =
+      std::any_of(plays.begin(), plays.end(), [](const Play& p) { return p.result != 2 && p.iceLeft > 0; });
+  if (timed(level) && iceLost) {
+    level.limitTimes += 6;
+  } else if (scoreGoal(level)) {
+    level.scoreTarget = down50(level.scoreTarget * 0.9);
+  } else {
+    level.limitChains += 2;
+  }
+}
+
+std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelSpec>& levels) {
+  std::vector<std::size_t> open(levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) open[i] = i;
+  for (int round = 1; round <= kProbeRounds && !open.empty(); ++round) {
+    std::vector<LevelSpec> probes;
+    for (std::size_t i : open) probes.push_back(probeOf(levels[i]));
+    const auto plays = runs_.play(probes, "planner", seeds(), "probe " + std::to_string(round));
+    std::vector<std::size_t> again;
+    for (std::size_t i : open) {
+      if (settle(levels[i], plays.at(levels[i].num), round == kProbeRounds)) continue;
+      if (round == kProbeRounds) {
+        // Out of rounds: the bare level, which the bot always finishes.
+        levels[i].placed.clear();
+        levels[i].mechanics.clear();
+        levels[i].mascot = levels[i].goods() ? 1 : 0, levels[i].gem = levels[i].plant = 0;
+        if (!levels[i].goods() && !scoreGoal(levels[i])) levels[i].mascot = 1;
+        again.push_back(i);
+        continue;
+      }
+      simplify(levels[i]);
+      again.push_back(i);
+    }
+    open = again;
+  }
+  // A level still unsettled gets generous limits; verification below loosens it further.
+  for (std::size_t i : open) {
+    if (scoreGoal(levels[i])) {
+      levels[i].scoreTarget = 1000;
+    } else {
+      levels[i].limitChains = kProbeMoves;
+      levels[i].scoreTarget = 1000;
+    }
+  }
+
+  std::map<int, std::vector<Play>> final;
+  std::vector<LevelSpec> check = levels;
+  for (int round = 1; round <= kVerifyRounds && !check.empty(); ++round) {
+    const auto plays = runs_.play(check, "planner", seeds(), "verify " + std::to_string(round));
+    std::vector<LevelSpec> again;
+    for (LevelSpec& l : levels) {
+      auto it = plays.find(l.num);
+      if (it == plays.end()) continue;
+      final[l.num] = it->second;
+      const int won = wins(it->second);
+      if (won < std::max(kMinWins, l.plannedWins) && round < kVerifyRounds) {
+        loosen(l, it->second);
+        again.push_back(l);
+      }
+    }
+    check = again;
+  }
+  return final;
+}
+
+}  // namespace designer

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "tools/designer/BotRuns.h"
+#include "tools/designer/LevelSpec.h"
+
+namespace designer {
+
+// Sets each level's target (score levels) or move limit (goods levels) from how the planner
+// bot plays it, so that it wins on the planned number of seeds; simplifies a level the bot
+// cannot finish, and loosens one that verifies below plan. Returns the planner's final plays.
+class Tuner {
+ public:
+  static constexpr int kSeeds = 5;
+  static constexpr int kMinWins = 3;
+
+  explicit Tuner(BotRuns& runs) : runs_(runs) {}
+  std::map<int, std::vector<Play>> tune(std::vector<LevelSpec>& levels);
+
+  static std::vector<int> seeds();
+  static int wins(const std::vector<Play>& plays);
+
+ private:
+  // From plays of the probe (an unreachable target, or a generous move limit): sets the level
+  // up, or returns false when the bot fell short on too many seeds.
+  static bool settle(LevelSpec& level, const std::vector<Play>& probe, bool lastRound);
+  static LevelSpec probeOf(const LevelSpec& level);
+  static void simplify(LevelSpec& level);
+  static void loosen(LevelSpec& level, const std::vector<Play>& plays);
+
+  BotRuns& runs_;
+};
+
+}  // namespace designer
