@@ -84,6 +84,8 @@ class MapTest : public ::testing::Test {
       director()->runWithScene(scene);
     }
     frames(1);
+    // The player presses OK on the awards the map announced (a fresh install's new-user bonus).
+    engine::MessageBox::closeAll();
     map = scene->getChildren().empty() ? nullptr : dynamic_cast<MapSceneLayer*>(scene->getChildren().front());
     return map.get();
   }
