@@ -316,7 +316,9 @@ void Director::redrawAll() {
 
 bool Director::hasTimedWork() const {
   if (paused_) return false;
-  return scheduler_->hasActiveWork() || actionManager_->hasActiveActions();
+  // A host answer waits for the next frame's start: it is work, or it would wait for an event.
+  return scheduler_->hasActiveWork() || actionManager_->hasActiveActions() ||
+         HostBridge::hasPendingNativeCalls();
 }
 
 void Director::runMainLoop() {
