@@ -37,6 +37,11 @@ fi
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 DATA=$(mktemp -d)
+# A player who has seen the first-play tutorial: a level opens on the field, not on the help.
+HEADLESS="$(dirname "$BIN")/starveil-headless"
+if [ -x "$HEADLESS" ]; then
+  printf 'level 1\nquit\n' | "$HEADLESS" --data-dir "$DATA" >/dev/null 2>&1 || true
+fi
 trap 'kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || true; rm -rf "$DATA"' EXIT
 "$BIN" --data-dir "$DATA" --seed 1 "$@" >/dev/null 2>&1 &
 PID=$!

@@ -414,6 +414,8 @@ void SdlBackend::updatePrefixCache(bool redrawAll) {
   // Only where the last frame's pixels are kept does a copy of the still part pay.
   const std::size_t same = damage_.unchangedPrefix();
   if (redrawAll || !keepsLastFrame() || prefixCalls_ > same) dropPrefixCache();
+  // A frame drawn whole (exposed, resized, asked for) is drawn as it comes, from the clear.
+  if (redrawAll) return;
   ++framesSincePrefix_;
   // A longer still part is worth a new picture only after it stayed still a while.
   const bool grew = prefixCalls_ > 0 && same > prefixCalls_ && framesSincePrefix_ >= kPrefixSettleFrames;

@@ -150,5 +150,35 @@ TEST_F(GuidePropPageTest, TheDemonstrationStripTakesNoTouchesAndGoesWithTheHelp)
   EXPECT_EQ(closed->getParent(), nullptr);
 }
 
+// The tips follow the script of the Fire Dragon page (14.9 s a pass): the use tip from the
+// finger's arrival on the ball to the end of the strike, the cancel tip from the second tap on
+// the prop until it has cancelled, the strip whenever the prop is tapped; then it all repeats.
+TEST_F(GuidePropPageTest, TipsAndStripFollowTheScript) {
+  GuideLayer* guide = showOnBlankScene();
+  ASSERT_NE(guide, nullptr);
+  while (guide->getPageIndex() < 8) guide->nextGuide(nullptr);
+  auto* page = dynamic_cast<GuidePropPage*>(guide->getCurrentPage());
+  ASSERT_NE(page, nullptr);
+  struct Moment {
+    float at;
+    bool useTip, cancelTip, strip;
+  };
+  const Moment moments[] = {{1.0f, false, false, false},  {2.0f, false, false, true},
+                            {3.5f, true, false, true},    {6.0f, true, false, false},
+                            {8.0f, false, false, false},  {10.0f, false, false, true},
+                            {11.5f, false, true, true},   {13.0f, false, true, false},
+                            {14.5f, false, false, false}, {16.9f, false, false, true}};
+  float elapsed = 0;
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.at);
+    tick(m.at - elapsed);
+    elapsed = m.at;
+    EXPECT_EQ(page->getUseTips()->isVisible(), m.useTip);
+    EXPECT_EQ(page->getCancelTips()->isVisible(), m.cancelTip);
+    EXPECT_EQ(UsePropDialog::sIsShowing, m.strip);
+  }
+  EXPECT_EQ(UsePropDialog::mUsePropType, kPropFireDragon);
+}
+
 }  // namespace
 }  // namespace guidetest

@@ -185,8 +185,10 @@ TEST_F(PlatformServicesTest, TheKitsUserDetailsAndPictureAreKept) {
   MySocialManager* social = MySocialManager::shareMySocialManager();
   int names = 0, photos = 0;
   engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-  center->addObserver(this, [&](engine::Ref*) { ++names; }, MySocialManager::kUserNameNotification);
-  center->addObserver(this, [&](engine::Ref*) { ++photos; }, MySocialManager::kUserPhotoNotification);
+  center->addObserver(
+      this, [&](engine::Ref*) { ++names; }, MySocialManager::kUserNameNotification);
+  center->addObserver(
+      this, [&](engine::Ref*) { ++photos; }, MySocialManager::kUserPhotoNotification);
   social->fbUserPhotoCallback("/tmp/photo.png");  // no user yet
   EXPECT_EQ(photos, 0);
   const MySocialManager::FBUser ada{"Ada", "1234"};

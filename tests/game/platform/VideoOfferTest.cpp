@@ -5,9 +5,9 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/platform/AdsVideoButton.h"
 #include "Classes/platform/AppUtilsNS.h"
+#include "Classes/shell/GameConstants.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Sprite.h"
-#include "Classes/shell/GameConstants.h"
 #include "game/platform/PlatformSceneKit.h"
 
 namespace platformtest {
