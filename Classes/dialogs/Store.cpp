@@ -6,6 +6,7 @@
 #include "Classes/panel/LabelStyle.h"
 #include "Classes/panel/MemberBinding.h"
 #include "Classes/panel/OnMenuCheckedListener.h"
+#include "Classes/platform/AdsVideoButton.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/TapjoyManager.h"
 #include "Classes/shell/AudioManager.h"
@@ -21,6 +22,10 @@
 namespace {
 constexpr float kNameSize = 24;
 constexpr float kNameGap = 8;
+// The video button's centre above the panel's lower edge, below the lowest prop's price, and
+// the share of the panel's width it may take.
+constexpr float kVideoButtonLift = 54;
+constexpr float kVideoButtonWidthShare = 0.62f;
 }  // namespace
 
 void Store::show(engine::Node* parent, int zOrder, OnMenuCheckedListener* listener) {
@@ -73,6 +78,7 @@ void Store::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
   nameButton(mBuyFinger, kPropMagicFinger);
   nameButton(mBuyBrush, kPropMagicBrush);
   nameButton(mBuyMoves, kPropMoreChains);
+  addVideoButton();
   engine::NotificationCenter::getInstance()->addObserver(
       this, [this](engine::Ref*) { updateEggCount(); }, kShopEggNotification);
   updateEggCount();
@@ -89,6 +95,18 @@ void Store::nameButton(engine::MenuItemImage* button, int propType) {
   name->setPosition(box.getMidX(), box.getMinY() - kNameGap);
   // Beside the menu, not in it: a label is no button.
   if (button->getParent()->getParent()) button->getParent()->getParent()->addChild(name, 1);
+}
+
+void Store::addVideoButton() {
+  if (!bg || !bg->getParent()) return;
+  AdsVideoButton* button = AdsVideoButton::createVideoButton(0);
+  if (!button) return;  // no video can play here: the store shows the props alone
+  const engine::Rect panel = bg->boundingBox();
+  const float width = button->getContentSize().width;
+  const float fit = panel.size.width * kVideoButtonWidthShare;
+  if (width > fit) button->setScale(fit / width);
+  button->setPosition(panel.getMidX(), panel.getMinY() + kVideoButtonLift);
+  bg->getParent()->addChild(button, 2);
 }
 
 void Store::updateEggCount() {

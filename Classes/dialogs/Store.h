@@ -59,6 +59,8 @@ class Store : public DialogPanel<Store> {
   void openBuy(int propType);
   // The prop's name under its button.
   void nameButton(engine::MenuItemImage* button, int propType);
+  // The free way to eggs, under the props: a rewarded video's button, when a video can play.
+  void addVideoButton();
 
   bool busy = false;
 };

@@ -3,6 +3,7 @@
 #include "Classes/dialogs/BuyDialog.h"
 #include "Classes/dialogs/Store.h"
 #include "Classes/panel/OnMenuCheckedListener.h"
+#include "Classes/platform/AdsVideoButton.h"
 #include "game/dialogs/DialogTestKit.h"
 
 namespace dialogtest {
@@ -97,6 +98,35 @@ TEST_F(StoreTest, OfferWallEggsWhileTheBuyDialogIsUpShowInIt) {
   Store_::saveIntForKey(Store_::kEggCount, 1, 23);
   engine::NotificationCenter::getInstance()->postNotification("updateYourEggCount");
   EXPECT_EQ(BuyDialog::sInstance->mYourCount->getString(), "23");
+}
+
+// The store is where a player in the window finds the free way to eggs: a rewarded video's button
+// under the props, inside the panel, when a video can play; none when it cannot.
+TEST_F(StoreTest, AVideoButtonSitsUnderThePropsOnlyWhenAVideoCanPlay) {
+  const auto videoButton = []() -> AdsVideoButton* {
+    Store* store = Store::sInstance;
+    if (!store || !store->bg || !store->bg->getParent()) return nullptr;
+    for (engine::Node* child : store->bg->getParent()->getChildren()) {
+      if (auto* button = dynamic_cast<AdsVideoButton*>(child)) return button;
+    }
+    return nullptr;
+  };
+  openStore();
+  EXPECT_EQ(videoButton(), nullptr);  // no network answer and no video flag
+  Store::hide();
+  seconds(1);
+
+  host(HostClasses::kAppUtils, "networkStatus", HostClasses::kBool,
+       [](const std::vector<std::string>&) { return std::string("1"); });
+  Store_::saveIntForStringKey(Store_::kKeyVungleAvailable, 1);
+  openStore();
+  AdsVideoButton* button = videoButton();
+  ASSERT_NE(button, nullptr);
+  const engine::Rect panel = Store::sInstance->bg->boundingBox();
+  const engine::Rect box = button->boundingBox();
+  EXPECT_GE(box.getMinX(), panel.getMinX());
+  EXPECT_LE(box.getMaxX(), panel.getMaxX());
+  EXPECT_GT(box.getMinY(), panel.getMinY());
 }
 
 }  // namespace
