@@ -22,10 +22,14 @@
 namespace {
 constexpr float kNameSize = 24;
 constexpr float kNameGap = 8;
-// The video button's centre above the panel's lower edge, below the lowest prop's price, and
-// the share of the panel's width it may take.
-constexpr float kVideoButtonLift = 54;
-constexpr float kVideoButtonWidthShare = 0.62f;
+// The row's centre above the panel's lower edge, below the lowest prop's price; the share of the
+// panel's width the video button may take, and where along the panel each button stands.
+constexpr float kFreeRowLift = 54;
+constexpr float kVideoButtonWidthShare = 0.5f;
+constexpr float kVideoButtonAt = 0.36f;
+constexpr float kOfferWallAt = 0.8f;
+constexpr float kOfferWallScale = 0.6f;
+constexpr float kOfferWallTextSize = 36;
 }  // namespace
 
 void Store::show(engine::Node* parent, int zOrder, OnMenuCheckedListener* listener) {
@@ -78,7 +82,7 @@ void Store::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
   nameButton(mBuyFinger, kPropMagicFinger);
   nameButton(mBuyBrush, kPropMagicBrush);
   nameButton(mBuyMoves, kPropMoreChains);
-  addVideoButton();
+  addFreeEggButtons();
   engine::NotificationCenter::getInstance()->addObserver(
       this, [this](engine::Ref*) { updateEggCount(); }, kShopEggNotification);
   updateEggCount();
@@ -97,16 +101,41 @@ void Store::nameButton(engine::MenuItemImage* button, int propType) {
   if (button->getParent()->getParent()) button->getParent()->getParent()->addChild(name, 1);
 }
 
-void Store::addVideoButton() {
+void Store::addFreeEggButtons() {
   if (!bg || !bg->getParent()) return;
-  AdsVideoButton* button = AdsVideoButton::createVideoButton(0);
-  if (!button) return;  // no video can play here: the store shows the props alone
+  engine::Node* row = bg->getParent();
   const engine::Rect panel = bg->boundingBox();
-  const float width = button->getContentSize().width;
-  const float fit = panel.size.width * kVideoButtonWidthShare;
-  if (width > fit) button->setScale(fit / width);
-  button->setPosition(panel.getMidX(), panel.getMinY() + kVideoButtonLift);
-  bg->getParent()->addChild(button, 2);
+  const float y = panel.getMinY() + kFreeRowLift;
+  AdsVideoButton* video = AdsVideoButton::createVideoButton(0);  // null: no video can play here
+  if (video) {
+    const float width = video->getContentSize().width;
+    const float fit = panel.size.width * kVideoButtonWidthShare;
+    if (width > fit) video->setScale(fit / width);
+    video->setPosition(panel.getMinX() + panel.size.width * kVideoButtonAt, y);
+    row->addChild(video, 2);
+  }
+  if (!mMenu) return;
+  engine::MenuItemImage* wall = engine::MenuItemImage::create(
+      "ui/pics/btn_orange.png", "ui/pics/btn_orange_big.png", [this](engine::Ref* s) { openOfferWall(s); });
+  if (!wall) return;
+  wall->setSelectorName("offerWall");
+  if (engine::LabelTTF* text =
+          engine::LabelTTF::create(Texts::kFreeEggs.str(), DialogKit::kTargetFont, kOfferWallTextSize)) {
+    LabelStyle::applyStoreShadow(text);
+    text->setPosition(wall->getContentSize().width / 2, wall->getContentSize().height / 2);
+    wall->addChild(text);
+  }
+  wall->setScale(kOfferWallScale);
+  const float x = video ? panel.getMinX() + panel.size.width * kOfferWallAt : panel.getMidX();
+  wall->setPosition(mMenu->convertToNodeSpace(row->convertToWorldSpace(engine::Vec2(x, y))));
+  mMenu->addChild(wall);
+}
+
+void Store::openOfferWall(engine::Ref*) {
+  if (busy) return;
+  AudioManager::playMenuEffect();
+  // The wall's points come back as eggs through the balance report, which the store observes.
+  TapjoyManager::showOfferWall();
 }
 
 void Store::updateEggCount() {

@@ -59,8 +59,10 @@ class Store : public DialogPanel<Store> {
   void openBuy(int propType);
   // The prop's name under its button.
   void nameButton(engine::MenuItemImage* button, int propType);
-  // The free way to eggs, under the props: a rewarded video's button, when a video can play.
-  void addVideoButton();
+  // The free ways to eggs, in a row under the props: a rewarded video's button, when a video can
+  // play, and the offer wall's button.
+  void addFreeEggButtons();
+  void openOfferWall(engine::Ref* sender);
 
   bool busy = false;
 };

@@ -147,6 +147,9 @@ inline constexpr StringValue kBoughtMagicBrush{"You've just buy 1 Magic Brush", 
 
 // Rewarded video.
 inline constexpr StringValue kWatchVideo{"Watch video to earn %d", "观看视频赚取%d"};
+// The prop store's button to the offer wall. Not in kAll: the table is the phone game's own, and
+// this button is the desktop's place for the wall.
+inline constexpr StringValue kFreeEggs{"Free eggs", "免费龙蛋"};
 
 // Every pair above, in table order (for tests and tools that walk the table).
 inline constexpr const StringValue* kAll[] = {&kRateReward,

@@ -4,6 +4,8 @@
 #include "Classes/dialogs/Store.h"
 #include "Classes/panel/OnMenuCheckedListener.h"
 #include "Classes/platform/AdsVideoButton.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "game/dialogs/DialogTestKit.h"
 
 namespace dialogtest {
@@ -127,6 +129,26 @@ TEST_F(StoreTest, AVideoButtonSitsUnderThePropsOnlyWhenAVideoCanPlay) {
   EXPECT_GE(box.getMinX(), panel.getMinX());
   EXPECT_LE(box.getMaxX(), panel.getMaxX());
   EXPECT_GT(box.getMinY(), panel.getMinY());
+}
+
+// The offer wall's button sits in the store's menu and asks the host for the wall.
+TEST_F(StoreTest, TheOfferWallButtonOpensTheWall) {
+  int walls = 0;
+  host(HostClasses::kAppWallManager, "showOfferWall", HostClasses::kVoid,
+       [&walls](const std::vector<std::string>&) {
+         ++walls;
+         return std::string();
+       });
+  openStore();
+  engine::MenuItem* wall = nullptr;
+  for (engine::Node* child : Store::sInstance->mMenu->getChildren()) {
+    auto* item = dynamic_cast<engine::MenuItem*>(child);
+    if (item && item->getSelectorName() == "offerWall") wall = item;
+  }
+  ASSERT_NE(wall, nullptr);
+  wall->activate();
+  EXPECT_EQ(walls, 1);
+  EXPECT_TRUE(Store::sIsShowing);  // the wall opens over the store
 }
 
 }  // namespace
