@@ -58,7 +58,7 @@ TEST(DesignerTest, PlannedMechanicsStandInsideTheirContainer) {
   const auto levels = designer::generateLevels(smallPlan(), 1);
   const auto& rooms = designer::containerRooms();
   std::set<int> types;
-  for (const designer::LevelSpec& l : levels) {
+  for (const designer::LevelDraft& l : levels) {
     const designer::ContainerRoom& room = rooms.at(l.map);
     EXPECT_GE(l.dropMin, 58) << l.num;
     EXPECT_LE(l.dropMax, 582) << l.num;

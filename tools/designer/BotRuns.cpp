@@ -41,7 +41,7 @@ std::string shellQuoted(const std::string& s) {
 BotRuns::BotRuns(std::string headless, std::string workDir, int jobs)
     : headless_(std::move(headless)), workDir_(std::move(workDir)), jobs_(std::max(1, jobs)) {}
 
-std::map<int, std::vector<Play>> BotRuns::play(const std::vector<LevelSpec>& levels, const std::string& bot,
+std::map<int, std::vector<Play>> BotRuns::play(const std::vector<LevelDraft>& levels, const std::string& bot,
                                                const std::vector<int>& seeds, const std::string& what) {
   const std::string file = workDir_ + "/batch" + std::to_string(++batch_) + ".xml";
   std::ofstream(file) << levelsXml(levels);

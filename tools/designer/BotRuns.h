@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/designer/LevelSpec.h"
+#include "tools/designer/LevelDraft.h"
 
 namespace designer {
 
@@ -27,7 +27,7 @@ class BotRuns {
 
   // Level number -> one play per seed, in the order of `seeds`. Throws std::runtime_error when a
   // process fails or a line is missing.
-  std::map<int, std::vector<Play>> play(const std::vector<LevelSpec>& levels, const std::string& bot,
+  std::map<int, std::vector<Play>> play(const std::vector<LevelDraft>& levels, const std::string& bot,
                                         const std::vector<int>& seeds, const std::string& what);
   // Options added to every bot process (for example "--until-won").
   void setExtraArgs(std::string args) { extraArgs_ = std::move(args); }

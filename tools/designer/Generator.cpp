@@ -56,7 +56,7 @@ class Placer {
  public:
   Placer(const ContainerRoom& room, Random& random) : room_(room), random_(random) {}
 
-  bool place(LevelSpec& level, int type, int colour, Mechanic m) {
+  bool place(LevelDraft& level, int type, int colour, Mechanic m) {
     int low = 0, high = 0;
     bandOf(m, low, high);
     std::vector<ContainerRoom::Point> free;
@@ -123,7 +123,7 @@ int typeFor(Mechanic m) {
   }
 }
 
-void placeMechanic(LevelSpec& level, Mechanic m, double t, Placer& placer, Random& r) {
+void placeMechanic(LevelDraft& level, Mechanic m, double t, Placer& placer, Random& r) {
   const int n = countFor(m, t, r);
   const int type = typeFor(m);
   const bool coloured =
@@ -137,7 +137,7 @@ void placeMechanic(LevelSpec& level, Mechanic m, double t, Placer& placer, Rando
 }
 
 // Goods of a goods level: the kinds go round so every kind of the sign shows.
-void setGoods(LevelSpec& level, int goodsIndex, int total) {
+void setGoods(LevelDraft& level, int goodsIndex, int total) {
   int counts[3] = {0, 0, 0};
   for (int k = 0; k < total; ++k) ++counts[(goodsIndex + k) % 3];
   level.mascot = counts[0];
@@ -147,10 +147,10 @@ void setGoods(LevelSpec& level, int goodsIndex, int total) {
 
 }  // namespace
 
-std::vector<LevelSpec> generateLevels(const Plan& plan, uint64_t seed) {
+std::vector<LevelDraft> generateLevels(const Plan& plan, uint64_t seed) {
   Random random(seed);
   const auto& rooms = containerRooms();
-  std::vector<LevelSpec> levels;
+  std::vector<LevelDraft> levels;
   std::vector<Mechanic> known;  // introduced by an earlier level
   for (const SignPlan& sign : plan.signs) {
     const int n = sign.last - sign.first + 1;
@@ -163,7 +163,7 @@ std::vector<LevelSpec> generateLevels(const Plan& plan, uint64_t seed) {
     if (safe.empty()) safe = plan.goodsSafe;
     for (int i = 1; i <= n; ++i) {
       const double t = n > 1 ? static_cast<double>(i - 1) / (n - 1) : 0;
-      LevelSpec level;
+      LevelDraft level;
       level.num = sign.first + i - 1;
       level.sign = sign.name;
       const auto freshIt = sign.fresh.find(i);

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/designer/LevelSpec.h"
+#include "tools/designer/LevelDraft.h"
 #include "tools/designer/Plan.h"
 
 namespace designer {
 
 // Builds every level of the plan, untuned: mode, container, colours, mechanics and where their
 // balls stand, the planned wins and slack. The same plan and seed give the same levels.
-std::vector<LevelSpec> generateLevels(const Plan& plan, uint64_t seed);
+std::vector<LevelDraft> generateLevels(const Plan& plan, uint64_t seed);
 
 }  // namespace designer

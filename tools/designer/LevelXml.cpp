@@ -7,7 +7,7 @@ namespace designer {
 
 namespace {
 
-int count(const LevelSpec& level, int type) {
+int count(const LevelDraft& level, int type) {
   int n = 0;
   for (const Placed& p : level.placed) n += p.type == type;
   return n;
@@ -45,7 +45,7 @@ std::string firstName(Mechanic m) {
 
 }  // namespace
 
-std::string describe(const LevelSpec& level) {
+std::string describe(const LevelDraft& level) {
   std::vector<std::string> parts;
   if (level.goods()) {
     std::vector<std::string> kinds;
@@ -95,7 +95,7 @@ std::string describe(const LevelSpec& level) {
   return out;
 }
 
-std::string levelsXml(const std::vector<LevelSpec>& levels) {
+std::string levelsXml(const std::vector<LevelDraft>& levels) {
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!-- Starveil levels, written by tools/designer from tools/designer/plan.txt: do not edit by "
@@ -104,7 +104,7 @@ std::string levelsXml(const std::vector<LevelSpec>& levels) {
          "     y 0..800 from the floor); drop range and height come from the container's measured room. -->\n"
          "<levels>\n";
   std::string group;
-  for (const LevelSpec& l : levels) {
+  for (const LevelDraft& l : levels) {
     if (l.sign != group) {
       if (!group.empty()) out << "  </group>\n";
       group = l.sign;

@@ -21,7 +21,7 @@ std::string shortMode(const std::string& mode) {
   return mode == "classic times" ? "times" : mode == "drop down" ? "goods" : "moves";
 }
 
-std::string mechanicsOf(const LevelSpec& l) {
+std::string mechanicsOf(const LevelDraft& l) {
   std::string out;
   for (Mechanic m : l.mechanics) out += (out.empty() ? "" : ", ") + std::string(mechanicName(m));
   if (l.goods()) {
@@ -51,11 +51,11 @@ int medianMoves(const std::vector<Play>& plays) {
   return median(v);
 }
 
-std::string levelsReport(const std::vector<LevelSpec>& levels, const PlaysByLevel& planner,
+std::string levelsReport(const std::vector<LevelDraft>& levels, const PlaysByLevel& planner,
                          const PlaysByLevel& greedy, const std::string& plotName) {
   std::ostringstream out;
   int plannerWins = 0, greedyWins = 0, plays = 0, below = 0;
-  for (const LevelSpec& l : levels) {
+  for (const LevelDraft& l : levels) {
     plannerWins += Tuner::wins(playsOf(planner, l.num));
     greedyWins += Tuner::wins(playsOf(greedy, l.num));
     plays += Tuner::kSeeds;
@@ -74,7 +74,7 @@ std::string levelsReport(const std::vector<LevelSpec>& levels, const PlaysByLeve
          "| "
          "Planner median | Greedy wins | Greedy median | Moves used |\n";
   out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
-  for (const LevelSpec& l : levels) {
+  for (const LevelDraft& l : levels) {
     const auto& p = playsOf(planner, l.num);
     const auto& g = playsOf(greedy, l.num);
     out << "| " << l.num << " | " << l.sign << " | " << shortMode(l.mode) << (l.fresh ? " (new)" : "")
@@ -87,7 +87,7 @@ std::string levelsReport(const std::vector<LevelSpec>& levels, const PlaysByLeve
   return out.str();
 }
 
-bool writeCurvePlot(const std::string& path, const std::vector<LevelSpec>& levels,
+bool writeCurvePlot(const std::string& path, const std::vector<LevelDraft>& levels,
                     const PlaysByLevel& planner, const PlaysByLevel& greedy) {
   const int width = 1800, height = 700;
   const double left = 70, right = 40, top = 50, bottom = 70;
@@ -99,7 +99,7 @@ bool writeCurvePlot(const std::string& path, const std::vector<LevelSpec>& level
   const std::size_t n = levels.size();
   if (n == 0) return false;
   int maxMoves = 10;
-  for (const LevelSpec& l : levels) maxMoves = std::max(maxMoves, medianMoves(playsOf(planner, l.num)));
+  for (const LevelDraft& l : levels) maxMoves = std::max(maxMoves, medianMoves(playsOf(planner, l.num)));
   maxMoves = (maxMoves / 10 + 1) * 10;
   auto xOf = [&](std::size_t i) {
     return left + plotW * (static_cast<double>(i) + 0.5) / static_cast<double>(n);

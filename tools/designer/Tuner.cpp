@@ -16,10 +16,10 @@ int down50(double v) {
   return std::max(300, static_cast<int>(std::floor(v / 50.0)) * 50);
 }
 
-bool timed(const LevelSpec& l) {
+bool timed(const LevelDraft& l) {
   return l.mode == "classic times";
 }
-bool scoreGoal(const LevelSpec& l) {
+bool scoreGoal(const LevelDraft& l) {
   return l.mode == "classic chains" || timed(l);
 }
 
@@ -36,8 +36,8 @@ int Tuner::wins(const std::vector<Play>& plays) {
       std::count_if(plays.begin(), plays.end(), [](const Play& p) { return p.result == 2; }));
 }
 
-LevelSpec Tuner::probeOf(const LevelSpec& level) {
-  LevelSpec probe = level;
+LevelDraft Tuner::probeOf(const LevelDraft& level) {
+  LevelDraft probe = level;
   if (scoreGoal(level)) {
     probe.scoreTarget = kUnreachable;
   } else {
@@ -47,7 +47,7 @@ LevelSpec Tuner::probeOf(const LevelSpec& level) {
   return probe;
 }
 
-bool Tuner::settle(LevelSpec& level, const std::vector<Play>& probe, bool lastRound) {
+bool Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound) {
   const int k = level.plannedWins;
   // Short of the plan, a level is simplified while rounds are left; at the end 3 of 5 will do.
   const int needed = lastRound ? kMinWins : k;
@@ -77,7 +77,7 @@ bool Tuner::settle(LevelSpec& level, const std::vector<Play>& probe, bool lastRo
   return true;
 }
 
-void Tuner::simplify(LevelSpec& level) {
+void Tuner::simplify(LevelDraft& level) {
   // Fewer goods first, then the last mechanic's balls go.
   if (level.goods() && level.mascot + level.gem + level.plant > 1) {
     int* kinds[3] = {&level.plant, &level.gem, &level.mascot};
@@ -102,7 +102,7 @@ void Tuner::simplify(LevelSpec& level) {
   }
 }
 
-void Tuner::loosen(LevelSpec& level, const std::vector<Play>& plays) {
+void Tuner::loosen(LevelDraft& level, const std::vector<Play>& plays) {
   // A timed level lost to ice left on the field needs time, not a lower target.
   const bool iceLost =
       std::any_of(plays.begin(), plays.end(), [](const Play& p) { return p.result != 2 && p.iceLeft > 0; });
@@ -115,11 +115,11 @@ void Tuner::loosen(LevelSpec& level, const std::vector<Play>& plays) {
   }
 }
 
-std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelSpec>& levels) {
+std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   std::vector<std::size_t> open(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) open[i] = i;
   for (int round = 1; round <= kProbeRounds && !open.empty(); ++round) {
-    std::vector<LevelSpec> probes;
+    std::vector<LevelDraft> probes;
     for (std::size_t i : open) probes.push_back(probeOf(levels[i]));
     const auto plays = runs_.play(probes, "planner", seeds(), "probe " + std::to_string(round));
     std::vector<std::size_t> again;
@@ -150,11 +150,11 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelSpec>& levels) {
   }
 
   std::map<int, std::vector<Play>> final;
-  std::vector<LevelSpec> check = levels;
+  std::vector<LevelDraft> check = levels;
   for (int round = 1; round <= kVerifyRounds && !check.empty(); ++round) {
     const auto plays = runs_.play(check, "planner", seeds(), "verify " + std::to_string(round));
-    std::vector<LevelSpec> again;
-    for (LevelSpec& l : levels) {
+    std::vector<LevelDraft> again;
+    for (LevelDraft& l : levels) {
       auto it = plays.find(l.num);
       if (it == plays.end()) continue;
       final[l.num] = it->second;

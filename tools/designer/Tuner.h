@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/designer/BotRuns.h"
-#include "tools/designer/LevelSpec.h"
+#include "tools/designer/LevelDraft.h"
 
 namespace designer {
 
@@ -17,7 +17,7 @@ class Tuner {
   static constexpr int kMinWins = 3;
 
   explicit Tuner(BotRuns& runs) : runs_(runs) {}
-  std::map<int, std::vector<Play>> tune(std::vector<LevelSpec>& levels);
+  std::map<int, std::vector<Play>> tune(std::vector<LevelDraft>& levels);
 
   static std::vector<int> seeds();
   static int wins(const std::vector<Play>& plays);
@@ -25,10 +25,10 @@ class Tuner {
  private:
   // From plays of the probe (an unreachable target, or a generous move limit): sets the level
   // up, or returns false when the bot fell short on too many seeds.
-  static bool settle(LevelSpec& level, const std::vector<Play>& probe, bool lastRound);
-  static LevelSpec probeOf(const LevelSpec& level);
-  static void simplify(LevelSpec& level);
-  static void loosen(LevelSpec& level, const std::vector<Play>& plays);
+  static bool settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound);
+  static LevelDraft probeOf(const LevelDraft& level);
+  static void simplify(LevelDraft& level);
+  static void loosen(LevelDraft& level, const std::vector<Play>& plays);
 
   BotRuns& runs_;
 };

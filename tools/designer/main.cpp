@@ -43,7 +43,7 @@ std::string makeWorkDir() {
 }
 
 // Placeholder targets of an untuned level, so the file is valid before tuning.
-void untunedTargets(std::vector<designer::LevelSpec>& levels) {
+void untunedTargets(std::vector<designer::LevelDraft>& levels) {
   for (auto& l : levels) {
     if (l.mode == "classic times") {
       l.scoreTarget = l.limitTimes * 150;
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
                 << "\n";
       return 1;
     }
-    std::vector<designer::LevelSpec> levels = designer::generateLevels(plan, seed);
+    std::vector<designer::LevelDraft> levels = designer::generateLevels(plan, seed);
     if (!tune) {
       untunedTargets(levels);
       std::ofstream(out) << designer::levelsXml(levels);

@@ -15,7 +15,7 @@ struct Placed {
 };
 
 // One level as the designer builds it, before and after tuning.
-struct LevelSpec {
+struct LevelDraft {
   int num = 0;
   std::string sign;
   std::string mode;  // the file's mode string
@@ -38,6 +38,6 @@ struct LevelSpec {
 };
 
 // A short sentence of what the level does, for its comment in the file.
-std::string describe(const LevelSpec& level);
+std::string describe(const LevelDraft& level);
 
 }  // namespace designer
