@@ -5,12 +5,10 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/OutOfChainsDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
-#include "Classes/dialogs/Store.h"
 #include "Classes/dialogs/UsePropDialog.h"
 #include "Classes/field/FieldSeams.h"
 #include "Classes/guide/GuideLayer.h"
 #include "Classes/map/MapSceneLayer.h"
-#include "Classes/map/MapScreens.h"
 #include "Classes/map/RateAppDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/NativeEntryPoints.h"
@@ -56,13 +54,6 @@ void installDialogs(GameSceneSeams& s) {
     UsePropDialog::show(parent, z, type, listener);
   };
   fieldSeams().useProp = seamOf<UsePropDialog>();
-
-  // The map's prop store.
-  MapScreens& map = mapScreens();
-  map.store = seamOf<Store>();
-  map.showStore = [](engine::Node* parent, int z, OnMenuCheckedListener* listener) {
-    Store::show(parent, z, listener);
-  };
 }
 
 }  // namespace
@@ -71,7 +62,6 @@ void SceneFlow::uninstall() {
   gameSceneSeams() = GameSceneSeams{};
   fieldSeams() = FieldSeams{};
   titleSeams() = TitleSeams{};
-  mapScreens() = MapScreens{};
   AppDelegate::hooks() = AppDelegate::Hooks{};
 }
 
@@ -99,7 +89,4 @@ void SceneFlow::installGuide() {
   game.showGuide = [](engine::Node* parent, int z, GuideMenuListener* listener) {
     GuideLayer::show(parent, z, listener);
   };
-  MapScreens& map = mapScreens();
-  map.guide = guide;
-  map.showGuide = [](engine::Node* parent, int z) { GuideLayer::show(parent, z); };
 }

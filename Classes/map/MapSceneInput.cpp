@@ -5,9 +5,10 @@
 
 #include "Classes/dialogs/BuyDialog.h"
 #include "Classes/dialogs/LevelDetailDialog.h"
+#include "Classes/dialogs/Store.h"
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/map/ComingsoonDialog.h"
 #include "Classes/map/MapSceneLayer.h"
-#include "Classes/map/MapScreens.h"
 #include "Classes/platform/WeChatDialog.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/title/SettingLayer.h"
@@ -17,12 +18,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
-
-namespace {
-MapScreens& screens() {
-  return mapScreens();
-}
-}  // namespace
 
 void MapSceneLayer::raiseMenu(engine::Menu* raised, engine::Menu* lowered) {
   if (raised) {
@@ -38,13 +33,13 @@ void MapSceneLayer::raiseMenu(engine::Menu* raised, engine::Menu* lowered) {
 void MapSceneLayer::openShop(engine::Ref*) {
   AudioManager::playMenuEffect();
   raiseMenu(mStoreMenu, mSettingMenu);
-  if (screens().store.showing()) {
-    screens().store.close();
+  if (Store::sIsShowing) {
+    Store::hide();
     dialogOpen = false;
-  } else if (!dialogOpen && screens().showStore) {
-    screens().showStore(this, kPanelZ, this);
+  } else if (!dialogOpen) {
+    Store::show(this, kPanelZ, this);
     // Only a store that is up keeps the buttons waiting.
-    dialogOpen = screens().store.showing();
+    dialogOpen = Store::sIsShowing;
   }
 }
 
@@ -83,7 +78,7 @@ void MapSceneLayer::onSetSounds() {
 
 void MapSceneLayer::onOpenHelp() {
   AudioManager::playMenuEffect();
-  if (screens().showGuide) screens().showGuide(this, kGuideZ);
+  GuideLayer::show(this, kGuideZ);
 }
 
 void MapSceneLayer::onBack() {
@@ -103,15 +98,14 @@ void MapSceneLayer::goToStartScene() {
 void MapSceneLayer::keyBackClicked() {
   // While the ship still sails, the buttons go on waiting for it.
   dialogOpen = sailing;
-  MapScreens& s = screens();
-  if (s.guide.showing()) {
-    s.guide.close();
+  if (GuideLayer::sIsShowing) {
+    GuideLayer::hide();
   } else if (ComingsoonDialog::sIsShowing) {
     ComingsoonDialog::hide();
   } else if (BuyDialog::sIsShowing) {
     BuyDialog::hide();
-  } else if (s.store.showing()) {
-    s.store.close();
+  } else if (Store::sIsShowing) {
+    Store::hide();
   } else if (LevelDetailDialog::sIsShowing) {
     LevelDetailDialog::hide();
     WeChatDialog::hide();

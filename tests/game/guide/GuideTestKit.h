@@ -10,7 +10,6 @@
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/guide/GuideLayer.h"
 #include "Classes/guide/GuidePropPage.h"
-#include "Classes/map/MapScreens.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
@@ -39,7 +38,6 @@ class GuideTest : public scenetest::GameSceneTest {
   }
   void TearDown() override {
     GuideLayer::hide();
-    mapScreens() = MapScreens{};
     scenetest::GameSceneTest::TearDown();
     EXPECT_EQ(GuideLayer::sInstance, nullptr);
   }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/dialogs/Store.h"
 #include "Classes/map/MapRecords.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/backend/null/NullBackend.h"
@@ -144,14 +145,17 @@ TEST_F(MapTest, ADragOfMoreThanEightPointsScrollsAndOpensNothing) {
 TEST_F(MapTest, TheStoreBlocksLevelButtonsUntilItsButtonClosesIt) {
   ASSERT_TRUE(openMap());
   map->openShop(nullptr);
-  EXPECT_EQ(opened, std::vector<std::string>{"store 101"});
+  ASSERT_TRUE(Store::sIsShowing);
+  // Over its dimming backdrop, which stands at the panel's z on the map.
+  EXPECT_EQ(Store::sInstance->getParent()->getZOrder(), 101);
   EXPECT_EQ(map->getStoreMenu()->getZOrder(), 102);
   EXPECT_EQ(map->getStoreMenu()->getTouchPriority(), -130);
   EXPECT_EQ(map->getSettingMenu()->getZOrder(), 100);
   EXPECT_TRUE(map->onClick(map->levelButton(1)));
   map->openShop(nullptr);
-  EXPECT_FALSE(storeShowing);
+  EXPECT_FALSE(Store::sIsShowing);
   EXPECT_FALSE(map->isDialogOpen());
+  seconds(1);  // the store slides out before the map takes touches again
   tapLevel(1);
   EXPECT_TRUE(LevelDetailDialog::sIsShowing);
 }

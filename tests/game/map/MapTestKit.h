@@ -13,7 +13,6 @@
 #include "Classes/map/ComingsoonDialog.h"
 #include "Classes/map/LevelItemView.h"
 #include "Classes/map/MapSceneLayer.h"
-#include "Classes/map/MapScreens.h"
 #include "Classes/map/RateAppDialog.h"
 #include "Classes/platform/HostClasses.h"
 #include "Classes/play/GameSceneSeams.h"
@@ -57,7 +56,6 @@ class MapTest : public ::testing::Test {
     installScreens();
   }
   void TearDown() override {
-    mapScreens() = MapScreens{};
     engine::HostBridge::unregisterAll();
     map = nullptr;
     RateAppDialog::hide();
@@ -128,16 +126,8 @@ class MapTest : public ::testing::Test {
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, request);
   }
 
-  // Stand-ins for the store (not built yet) and the host's store page; they record what opened.
+  // A stand-in for the host's store page; it records what opened.
   void installScreens() {
-    MapScreens& s = mapScreens();
-    s = MapScreens{};
-    s.store.isShowing = [this] { return storeShowing; };
-    s.store.hide = [this] { storeShowing = false; };
-    s.showStore = [this](engine::Node*, int z, OnMenuCheckedListener*) {
-      opened.push_back("store " + std::to_string(z));
-      storeShowing = true;
-    };
     engine::HostBridge::registerStaticMethod(HostClasses::kAppUtils, "rateApp", HostClasses::kVoid,
                                              [this](const std::vector<std::string>&) {
                                                opened.push_back("rate page");
@@ -162,7 +152,6 @@ class MapTest : public ::testing::Test {
 
   engine::RefPtr<MapSceneLayer> map;
   std::vector<std::string> opened;
-  bool storeShowing = false;
   std::string today = "20270130";
 };
 

@@ -1,6 +1,0 @@
-#include "Classes/map/MapScreens.h"
-
-MapScreens& mapScreens() {
-  static MapScreens instance;
-  return instance;
-}
