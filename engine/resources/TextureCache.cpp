@@ -215,7 +215,7 @@ void TextureCache::removeUnusedTextures() {
       ++it;
     }
   }
-  // A texture with cached frames is held by them, so none of these has any; said once anyway.
+  // None of these has cached frames (each frame holds its texture), so the frame cache keeps all.
   letGo(unused);
 }
 
