@@ -31,7 +31,6 @@ class HeadlessDialogCommandsTest : public headless_test::LaunchedGameTest {
   }
   void TearDown() override {
     LaunchedGameTest::TearDown();
-    SceneFlow::uninstall();
     // What these scripts won and bought must not reach the next test's "fresh install".
     freshStore();
   }

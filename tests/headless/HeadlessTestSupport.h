@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Classes/flow/SceneFlow.h"
 #include "Classes/shell/AppDelegate.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -28,7 +29,8 @@ inline engine::NullBackend& nullBackend() {
 }
 
 // The game launched over the baked resources, as the headless driver starts it; each test ends
-// with the Director cleared and what it made freed.
+// with the Director cleared, what it made freed and the scene flow's hooks empty (a test that
+// installed the flow must not hand the title screen to the next one).
 class LaunchedGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,6 +46,7 @@ class LaunchedGameTest : public ::testing::Test {
   void TearDown() override {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::instance().clear();
+    SceneFlow::uninstall();
   }
 };
 
