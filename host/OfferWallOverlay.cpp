@@ -11,27 +11,25 @@
 #include "engine/scene/Sprite.h"
 #include "host/HostTexts.h"
 #include "host/OfferWallLedger.h"
+#include "host/OverlayLook.h"
 
 using engine::Vec2;
 
 namespace host {
 
 namespace {
-OfferWallOverlay* sCurrent = nullptr;
-constexpr const char* kFont = "fonts/Marker Felt.ttf";
-const engine::Color3B kGold{255, 214, 110};
-const engine::Color3B kPale{225, 230, 255};
+OfferWallOverlay* sCurrentOfferWall = nullptr;
 constexpr float kRowHeight = 92;
 }  // namespace
 
 OfferWallOverlay* OfferWallOverlay::current() {
-  return sCurrent;
+  return sCurrentOfferWall;
 }
 
 OfferWallOverlay* OfferWallOverlay::show(OfferWallLedger& ledger, Complete complete) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (!scene) return nullptr;
-  if (sCurrent) return sCurrent;
+  if (sCurrentOfferWall) return sCurrentOfferWall;
   auto* wall = new OfferWallOverlay();
   if (!wall->init()) {
     delete wall;
@@ -48,7 +46,7 @@ OfferWallOverlay* OfferWallOverlay::show(OfferWallLedger& ledger, Complete compl
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   wall->previousCapture_ = keys->getCapture();
   keys->setCapture(wall);
-  sCurrent = wall;
+  sCurrentOfferWall = wall;
   return wall;
 }
 
@@ -61,14 +59,14 @@ void OfferWallOverlay::build() {
   dim->setPosition(origin);
   addChild(dim);
   float y = origin.y + visible.height - 140;
-  if (auto* title = engine::LabelTTF::create(HostTexts::kDemoWall.str(), kFont, 50)) {
-    title->setColor(kGold);
+  if (auto* title = engine::LabelTTF::create(HostTexts::kDemoWall.str(), OverlayLook::kFont, 50)) {
+    title->setColor(OverlayLook::kGold);
     title->setPosition(cx, y);
     addChild(title);
   }
   y -= 70;
-  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoWallNote.str(), kFont, 26)) {
-    note->setColor(kPale);
+  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoWallNote.str(), OverlayLook::kFont, 26)) {
+    note->setColor(OverlayLook::kPale);
     note->setPosition(cx, y);
     addChild(note);
   }
@@ -80,23 +78,23 @@ void OfferWallOverlay::build() {
     box->setPosition(cx - width / 2, y - kRowHeight / 2);
     addChild(box);
     const HostText& name = index < 3 ? HostTexts::kOfferTitles[index] : HostTexts::kDemoWall;
-    if (auto* label = engine::LabelTTF::create(name.str(), kFont, 26)) {
+    if (auto* label = engine::LabelTTF::create(name.str(), OverlayLook::kFont, 26)) {
       label->setAnchorPoint(Vec2(0, 0.5f));
       label->setPosition(16, (kRowHeight - 12) / 2);
       box->addChild(label);
     }
-    auto* state = engine::LabelTTF::create("", kFont, 28);
+    auto* state = engine::LabelTTF::create("", OverlayLook::kFont, 28);
     state->setAnchorPoint(Vec2(1, 0.5f));
     state->setPosition(width - 16, (kRowHeight - 12) / 2);
-    state->setColor(kGold);
+    state->setColor(OverlayLook::kGold);
     box->addChild(state);
     rows_.push_back(Row{offer.id, box, state});
     y -= kRowHeight;
     ++index;
   }
-  balance_ = engine::LabelTTF::create("", kFont, 34);
+  balance_ = engine::LabelTTF::create("", OverlayLook::kFont, 34);
   if (balance_) {
-    balance_->setColor(kGold);
+    balance_->setColor(OverlayLook::kGold);
     balance_->setPosition(cx, y - 20);
     addChild(balance_);
   }
@@ -152,7 +150,7 @@ void OfferWallOverlay::keyBackClicked() {
 void OfferWallOverlay::close() {
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   if (keys->getCapture() == this) keys->setCapture(previousCapture_);
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentOfferWall == this) sCurrentOfferWall = nullptr;
   retain();
   autorelease();
   removeFromParent();
@@ -161,12 +159,12 @@ void OfferWallOverlay::close() {
 void OfferWallOverlay::onExit() {
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   if (keys->getCapture() == this) keys->setCapture(previousCapture_);
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentOfferWall == this) sCurrentOfferWall = nullptr;
   engine::Layer::onExit();
 }
 
 OfferWallOverlay::~OfferWallOverlay() {
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentOfferWall == this) sCurrentOfferWall = nullptr;
 }
 
 }  // namespace host
