@@ -11,7 +11,7 @@ starveil_configure() {
   local build=$1 cache=$1/CMakeCache.txt want
   shift
   want=$(command -v "$STARVEIL_CXX" || echo "$STARVEIL_CXX")
-  if [ -f "$cache" ] && ! grep -qxF "CMAKE_CXX_COMPILER:FILEPATH=$want" "$cache"; then
+  if [ -f "$cache" ] && [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")" != "$want" ]; then
     echo "$build was configured with another compiler: configuring it afresh with $STARVEIL_CXX" >&2
     rm -rf "$cache" "$build/CMakeFiles"
   fi
