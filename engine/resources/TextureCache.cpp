@@ -17,17 +17,17 @@
 namespace engine {
 
 namespace {
-TextureCache* gInstance = nullptr;
+TextureCache* gTextureCache = nullptr;
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-  if (!gInstance) gInstance = new TextureCache();
-  return gInstance;
+  if (!gTextureCache) gTextureCache = new TextureCache();
+  return gTextureCache;
 }
 
 void TextureCache::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gTextureCache;
+  gTextureCache = nullptr;
 }
 
 TextureCache::~TextureCache() {
