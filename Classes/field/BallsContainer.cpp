@@ -77,6 +77,7 @@ bool BallsContainer::isTimesLevel() const {
 void BallsContainer::setLevel(LevelBean* newLevel) {
   score = chainsLeft = timesLeft = iceLeft = goodsLeft = 0;
   started = busy = settled = completeShown = touchActive = paused = gameTouchDisabled = false;
+  filledOnce = false;
   fingerColour = -1;
   eggsEarned = 0;
   // A level left half-way (to the map, say) must not hand its wait or its waves to the next one.
@@ -229,7 +230,8 @@ void BallsContainer::tickB2World(float dt) {
   hintPair.clear();
 
   settled = resting >= ballsInWorld - 2;
-  if (noChain && !clickable && settled && started && !busy && !completeShown) reshuffle();
+  if (level && ballsInWorld >= level->getBallsCount()) filledOnce = true;
+  if (noChain && !clickable && settled && started && filledOnce && !busy && !completeShown) reshuffle();
 }
 
 void BallsContainer::stepBall(Ball* ball, const Vec2& previous, int& resting, int& eggs, bool& noChain,

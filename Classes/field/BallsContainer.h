@@ -205,6 +205,9 @@ class BallsContainer : public engine::Layer {
   bool started = false;
   bool busy = false;
   bool settled = false;
+  // Set once the refill has brought the level's ball count into the world; until then a nearly
+  // empty container (levels whose step starts at "Go!") would be judged to have no move left.
+  bool filledOnce = false;
   bool completeShown = false;
   bool touchActive = false;
   bool paused = false;

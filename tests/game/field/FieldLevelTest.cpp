@@ -97,6 +97,23 @@ TEST_F(FieldTest, FromLevelThirtyOneBallsWaitForTheBanner) {
   EXPECT_LT(field->ballsInBodyOrder()[0]->getPositionY(), 500);
 }
 
+// From level 31 the step starts at "Go!", so play starts with the container still empty: no
+// move can be judged missing before the refill has brought the level's balls in.
+TEST_F(FieldTest, AnEmptyContainerAtGoIsFilledNotReshuffled) {
+  LevelBean* l = level(30);
+  l->setLevelNum(31);
+  makeField(l, false);
+  bool shown = false;
+  for (int i = 0; i < 100 && !field->isStarted(); ++i) frames(1);
+  ASSERT_TRUE(field->isStarted());
+  while (field->getBallsInWorld() < 30 && !shown) {
+    frames(1);
+    shown = field->getChildByTag(field::kTagNoMoveLabel) != nullptr;
+  }
+  EXPECT_FALSE(shown) << "reshuffled with " << field->getBallsInWorld() << " balls in";
+  EXPECT_EQ(field->getBallsInWorld(), 30);
+}
+
 TEST_F(FieldTest, NoMoveLeftReshufflesUnlessARewardBallIsOnTheField) {
   for (bool withReward : {false, true}) {
     SCOPED_TRACE(withReward);
