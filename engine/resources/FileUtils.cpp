@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-FileUtils* gInstance = nullptr;
+FileUtils* gFileUtils = nullptr;
 
 std::string withSlash(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir.push_back('/');
@@ -21,13 +21,13 @@ std::string withSlash(std::string dir) {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-  if (!gInstance) gInstance = new FileUtils();
-  return gInstance;
+  if (!gFileUtils) gFileUtils = new FileUtils();
+  return gFileUtils;
 }
 
 void FileUtils::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gFileUtils;
+  gFileUtils = nullptr;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {

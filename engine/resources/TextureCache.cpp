@@ -17,17 +17,17 @@
 namespace engine {
 
 namespace {
-TextureCache* gInstance = nullptr;
+TextureCache* gTextureCache = nullptr;
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-  if (!gInstance) gInstance = new TextureCache();
-  return gInstance;
+  if (!gTextureCache) gTextureCache = new TextureCache();
+  return gTextureCache;
 }
 
 void TextureCache::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gTextureCache;
+  gTextureCache = nullptr;
 }
 
 TextureCache::~TextureCache() {
@@ -213,7 +213,7 @@ void TextureCache::removeUnusedTextures() {
       ++it;
     }
   }
-  // A texture with cached frames is held by them, so none of these has any; said once anyway.
+  // None of these has cached frames (each frame holds its texture), so the frame cache keeps all.
   letGo(unused);
 }
 

@@ -48,12 +48,12 @@ class TextureCache {
 
   // Looks up by name (resolved like addImage) or by the key given to addImage(image, key).
   Texture2D* textureForKey(const std::string& name) const;
+  // Every removal (and a texture replaced under its key) also drops the sprite frames cached
+  // on the texture that goes, so a later load makes frames and batches on one texture again.
   void removeTexture(Texture2D* texture);
   void removeTextureForKey(const std::string& name);
   // Drops the textures nobody but the cache holds (an atlas whose frames are cached is held).
   void removeUnusedTextures();
-  // Every removal (and a texture replaced under its key) also drops the sprite frames cached
-  // on the texture that goes, so a later load makes frames and batches on one texture again.
   void removeAllTextures();
   std::size_t textureCount() const { return textures_.size(); }
 
