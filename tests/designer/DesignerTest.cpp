@@ -124,6 +124,17 @@ TEST(DesignerTest, GoodsLevelsGiveAtLeastTheFloorOfMoves) {
     EXPECT_EQ(designer::Tuner::settle(level, wonIn(c.moves), false), c.fit) << c.moves[0];
     EXPECT_EQ(level.limitChains, c.limit) << c.moves[0];
   }
+  // Won within two moves on most seeds it wins: the goods came down with the first balls.
+  using designer::Tuner;
+  EXPECT_TRUE(Tuner::playsItself(wonIn({1, 2, 1, 1, 2})));
+  EXPECT_TRUE(Tuner::playsItself(wonIn({1, 2, 1, 7, 9})));
+  EXPECT_FALSE(Tuner::playsItself(wonIn({1, 2, 6, 7, 9})));
+  auto lostTwo = wonIn({9, 9, 2, 1, 7});
+  lostTwo[0].result = lostTwo[1].result = 1;  // only the plays it wins count
+  EXPECT_TRUE(Tuner::playsItself(lostTwo));
+  lostTwo[3].moves = 8;
+  EXPECT_FALSE(Tuner::playsItself(lostTwo));
+  EXPECT_FALSE(Tuner::playsItself({}));
 }
 
 TEST(DesignerTest, HardeningAddsGoodsUpToFourThenColours) {

@@ -11,6 +11,8 @@ constexpr int kUnreachable = 99999999;
 constexpr int kProbeMoves = 60;
 constexpr int kProbeRounds = 5;
 constexpr int kVerifyRounds = 5;
+// A goods level the bot wins within this many moves was won by the first drop, not by play.
+constexpr int kMovesOfNoPlay = 2;
 
 int down50(double v) {
   return std::max(300, static_cast<int>(std::floor(v / 50.0)) * 50);
@@ -76,6 +78,16 @@ Tuner::Fit Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool
   level.limitChains = std::max(limit, level.minMoves);
   level.scoreTarget = down50(scores[scores.size() / 2] * 0.7);
   return limit < level.minMoves ? Fit::TooEasy : Fit::Settled;
+}
+
+bool Tuner::playsItself(const std::vector<Play>& probe) {
+  std::vector<int> moves;
+  for (const Play& p : probe) {
+    if (p.result == 2) moves.push_back(p.moves);
+  }
+  if (moves.empty()) return false;
+  std::sort(moves.begin(), moves.end());
+  return moves[moves.size() / 2] <= kMovesOfNoPlay;
 }
 
 bool Tuner::harden(LevelDraft& level) {
@@ -144,9 +156,20 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   std::vector<std::size_t> open(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) open[i] = i;
   // A goods level that gave fewer moves than its floor is hardened; its last easier form, set up
-  // with the floor, is kept in case the harder one is beyond the plan.
-  std::map<std::size_t, LevelDraft> easier;
-  std::vector<bool> simplified(levels.size(), false);
+  // with the floor, is kept in case the harder one is beyond the plan. A goods level simplified
+  // keeps its harder form and that form's plays, in case the simpler one plays itself.
+  using Form = std::pair<LevelDraft, std::vector<Play>>;  // a level and its probe
+  std::map<std::size_t, Form> easier, harder;
+  // Of a level too hard for its plan and the form one step easier: the harder one when the
+  // easier is won before a real move (the goods come down with the first balls) and the harder
+  // misses the plan by a seed at most; it is then planned for what it gives.
+  auto keepHarder = [](LevelDraft& level, const std::vector<Play>& probe, const Form& easierForm) {
+    if (!playsItself(easierForm.second) || wins(probe) < std::max(kMinWins, level.plannedWins - 1))
+      return false;
+    level.plannedWins = wins(probe);
+    settle(level, probe, true);
+    return true;
+  };
   for (int round = 1; round <= kProbeRounds && !open.empty(); ++round) {
     std::vector<LevelDraft> probes;
     for (std::size_t i : open) probes.push_back(probeOf(levels[i]));
@@ -154,17 +177,23 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
     std::vector<std::size_t> again;
     for (std::size_t i : open) {
       const bool lastRound = round == kProbeRounds;
-      const Fit fit = settle(levels[i], plays.at(levels[i].num), lastRound);
+      const std::vector<Play>& probe = plays.at(levels[i].num);
+      const Fit fit = settle(levels[i], probe, lastRound);
       if (fit == Fit::Settled) continue;
       if (fit == Fit::TooEasy) {
-        // A level simplified before was too hard one step up: it keeps the floor.
-        if (lastRound || simplified[i]) continue;
-        easier[i] = levels[i];
+        if (const auto h = harder.find(i); h != harder.end()) {
+          // One step harder was short of the plan: that one, or this one with the floor.
+          LevelDraft hard = h->second.first;
+          if (keepHarder(hard, h->second.second, {levels[i], probe})) levels[i] = hard;
+          continue;
+        }
+        if (lastRound) continue;
+        easier[i] = {levels[i], probe};
         if (harden(levels[i])) again.push_back(i);
         continue;
       }
       if (const auto e = easier.find(i); e != easier.end()) {
-        levels[i] = e->second;
+        if (!keepHarder(levels[i], probe, e->second)) levels[i] = e->second.first;
         continue;
       }
       if (lastRound) {
@@ -176,8 +205,9 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
         again.push_back(i);
         continue;
       }
+      // A harder form that plays itself as well is no level to go back to.
+      if (levels[i].goods() && !playsItself(probe)) harder[i] = {levels[i], probe};
       simplify(levels[i]);
-      simplified[i] = true;
       again.push_back(i);
     }
     open = again;

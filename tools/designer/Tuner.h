@@ -30,6 +30,9 @@ class Tuner {
   // Makes a goods level harder within its own mechanics: one goods item more (up to four),
   // else one colour more. False when neither is left.
   static bool harden(LevelDraft& level);
+  // True when the goods of a goods level come down with hardly a move on most seeds it wins (the
+  // median): the first drop falls with the first balls, before the field is full.
+  static bool playsItself(const std::vector<Play>& probe);
 
  private:
   static LevelDraft probeOf(const LevelDraft& level);
