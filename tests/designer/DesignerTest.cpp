@@ -97,7 +97,9 @@ TEST(DesignerTest, GoodsLevelsGiveAtLeastTheFloorOfMoves) {
   EXPECT_EQ(levels[2].minMoves, 12);  // level 3, the goods level of the first sign
   EXPECT_EQ(levels[0].minMoves, 0);   // a moves level has its limit from the plan
   for (const designer::LevelDraft& l : levels) {
-    if (l.num >= 7 && l.goods()) EXPECT_EQ(l.minMoves, 10) << l.num;  // the sign's own floor
+    if (l.num >= 7 && l.goods()) {
+      EXPECT_EQ(l.minMoves, 10) << l.num;  // the sign's own floor
+    }
   }
 
   using Fit = designer::Tuner::Fit;
