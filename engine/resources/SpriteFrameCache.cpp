@@ -141,7 +141,7 @@ void SpriteFrameCache::removeSpriteFramesFromTextures(const std::vector<Texture2
 }
 
 void SpriteFrameCache::texturesRemoved(const std::vector<Texture2D*>& textures) {
-  if (gInstance && !textures.empty()) gInstance->removeSpriteFramesFromTextures(textures);
+  if (gSpriteFrameCache && !textures.empty()) gSpriteFrameCache->removeSpriteFramesFromTextures(textures);
 }
 
 }  // namespace engine
