@@ -1,10 +1,9 @@
 #include "engine/resources/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/resources/PlistReader.h"
 
@@ -90,10 +89,7 @@ bool FileUtils::isFileExist(const std::string& nameOrPath) const {
 bool FileUtils::readBytes(const std::string& nameOrPath, std::string& out) const {
   const std::string full = fullPathForFilename(nameOrPath);
   if (full.empty()) return false;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return readFileBytes(full, out);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& nameOrPath) const {
