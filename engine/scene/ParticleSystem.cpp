@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/PlistReader.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 
@@ -58,12 +64,26 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     logError("particle file " + plistFile + ": not found");
     return false;
   }
-  const ValueMap dict = files->getValueMapFromFile(full);
-  if (dict.find("maxParticles") == dict.end()) {
-    logError("particle file " + plistFile + ": no particle settings (maxParticles)");
-    return false;
+  // Effects start by the dozen while balls crush: a file whose text has not changed is not parsed
+  // again. A bad one is read (and logged) every time, as before.
+  struct Read {
+    std::string text;
+    ValueMap dict;
+  };
+  static std::map<std::string, Read> read;
+  std::ifstream in(full, std::ios::binary);
+  if (!in) logError("property list " + full + ": cannot open the file");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto it = read.find(full);
+  if (!in.is_open() || it == read.end() || it->second.text != text) {
+    ValueMap dict = in.is_open() ? PlistReader::readMapFromString(text, full) : ValueMap();
+    if (dict.find("maxParticles") == dict.end()) {
+      logError("particle file " + plistFile + ": no particle settings (maxParticles)");
+      return false;
+    }
+    it = read.insert_or_assign(full, Read{std::move(text), std::move(dict)}).first;
   }
-  return initWithDictionary(dict, FileUtils::directoryOf(full));
+  return initWithDictionary(it->second.dict, FileUtils::directoryOf(full));
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& textureDir) {
