@@ -1,5 +1,6 @@
 #include "engine/resources/FileUtils.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -92,7 +93,17 @@ bool FileUtils::readBytes(const std::string& nameOrPath, std::string& out) const
   if (full.empty()) return false;
   std::ifstream in(full, std::ios::binary);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read of the size the file has now (a character at a time costs more than the parse
+  // of the level file); whatever follows, in a file that grew or reports no size (/proc), after.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(full, ec);
+  out.clear();
+  if (!ec && size > 0) {
+    out.resize(static_cast<std::size_t>(size));
+    in.read(out.data(), static_cast<std::streamsize>(size));
+    out.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (in) out.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
 }
 
