@@ -1,6 +1,8 @@
 #include "host/OfferWallOverlay.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
@@ -22,6 +24,44 @@ constexpr const char* kFont = "fonts/Marker Felt.ttf";
 const engine::Color3B kGold{255, 214, 110};
 const engine::Color3B kPale{225, 230, 255};
 constexpr float kRowHeight = 92;
+constexpr float kRowPadding = 16;  // inside a row, at both ends
+constexpr float kColumnGap = 20;   // between an offer's title and its points
+constexpr float kTitleSize = 26;
+constexpr float kStateSize = 28;
+
+std::string pointsText(int points) {
+  char text[24];
+  std::snprintf(text, sizeof text, "+%d", points);
+  return text;
+}
+
+// The widest text the points column shows (each offer's "+N" and "done"), so a title beside it
+// never runs into it whichever it shows.
+float stateColumnWidth(const std::vector<OfferWallLedger::Offer>& offers) {
+  engine::LabelTTF* probe = engine::LabelTTF::create(HostTexts::kDone.str(), kFont, kStateSize);
+  if (!probe) return 0;
+  float widest = probe->getContentSize().width;
+  for (const OfferWallLedger::Offer& offer : offers) {
+    probe->setString(pointsText(offer.points));
+    widest = std::max(widest, probe->getContentSize().width);
+  }
+  return widest;
+}
+
+// An offer's title in the room left of the points: wrapped onto more lines when too long for
+// one, and shrunk only if even those do not fit the row.
+engine::LabelTTF* offerTitle(const std::string& text, float room, float rowHeight) {
+  engine::LabelTTF* label = engine::LabelTTF::create(text, kFont, kTitleSize);
+  if (!label) return nullptr;
+  if (label->getContentSize().width > room) {
+    label->setHorizontalAlignment(engine::TextHAlignment::Left);
+    label->setDimensions(engine::Size(room, 0));
+  }
+  const engine::Size size = label->getContentSize();
+  const float fit = std::min(room / size.width, (rowHeight - 8) / size.height);
+  if (fit < 1) label->setScale(fit);
+  return label;
+}
 }  // namespace
 
 OfferWallOverlay* OfferWallOverlay::current() {
@@ -74,20 +114,23 @@ void OfferWallOverlay::build() {
   }
   y -= 90;
   const float width = visible.width - 80;
+  const float inner = kRowHeight - 12;
+  const std::vector<OfferWallLedger::Offer> offers = ledger_->offers();
+  const float titleRoom = width - 2 * kRowPadding - kColumnGap - stateColumnWidth(offers);
   int index = 0;
-  for (const OfferWallLedger::Offer& offer : ledger_->offers()) {
-    auto* box = engine::LayerColor::create(engine::Color4B(34, 40, 92, 255), width, kRowHeight - 12);
+  for (const OfferWallLedger::Offer& offer : offers) {
+    auto* box = engine::LayerColor::create(engine::Color4B(34, 40, 92, 255), width, inner);
     box->setPosition(cx - width / 2, y - kRowHeight / 2);
     addChild(box);
     const HostText& name = index < 3 ? HostTexts::kOfferTitles[index] : HostTexts::kDemoWall;
-    if (auto* label = engine::LabelTTF::create(name.str(), kFont, 26)) {
+    if (auto* label = offerTitle(name.str(), titleRoom, inner)) {
       label->setAnchorPoint(Vec2(0, 0.5f));
-      label->setPosition(16, (kRowHeight - 12) / 2);
+      label->setPosition(kRowPadding, inner / 2);
       box->addChild(label);
     }
-    auto* state = engine::LabelTTF::create("", kFont, 28);
+    auto* state = engine::LabelTTF::create("", kFont, kStateSize);
     state->setAnchorPoint(Vec2(1, 0.5f));
-    state->setPosition(width - 16, (kRowHeight - 12) / 2);
+    state->setPosition(width - kRowPadding, inner / 2);
     state->setColor(kGold);
     box->addChild(state);
     rows_.push_back(Row{offer.id, box, state});
@@ -115,9 +158,7 @@ void OfferWallOverlay::refresh() {
   for (Row& row : rows_) {
     for (const auto& offer : offers) {
       if (offer.id != row.id) continue;
-      char text[48];
-      std::snprintf(text, sizeof text, "+%d", offer.points);
-      row.state->setString(offer.completed ? HostTexts::kDone.str() : text);
+      row.state->setString(offer.completed ? std::string(HostTexts::kDone.str()) : pointsText(offer.points));
     }
   }
   if (balance_) {

@@ -141,6 +141,14 @@ void Ball::destroyBall() {
   removeFromParentAndCleanup(true);
 }
 
+b2Body* Ball::releaseBody() {
+  removed_ = true;
+  b2Body* b = body;
+  if (b) b->GetUserData().pointer = 0;
+  body = nullptr;
+  return b;
+}
+
 Sprite* Ball::addCentred(const std::string& frameName, int z, int tag) {
   Sprite* s = Sprite::createWithSpriteFrameName(frameName);
   if (!s) return nullptr;

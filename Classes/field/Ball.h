@@ -59,6 +59,9 @@ class Ball : public engine::Sprite {
 
   // Removes the ball for good; later calls do nothing.
   void destroyBall();
+  // For a ball the field could not place: hands over its body (no longer naming the ball) for
+  // the field to destroy, and marks the ball removed. Null when it had none.
+  b2Body* releaseBody();
   void setCheckBallEffect(bool on);
   // New look and colour with a pulse; the body stays.
   void initWithName(const std::string& frameName, int colour);

@@ -160,6 +160,8 @@ class BallsContainer : public engine::Layer {
   void startLevelBanner();
   Ball* addToBatch(Ball* ball, int type, int colour);
   Ball* addToField(Ball* ball, int type, int colour);
+  // The ball when its parent took it; else its body goes and null is returned.
+  Ball* keepIfPlaced(Ball* ball, engine::Node* parent);
   void stepBall(Ball* ball, const engine::Vec2& previous, int& resting, int& eggs, bool& noChain,
                 bool& clickable);
   void searchHint(Ball* ball, bool& noChain);

@@ -26,7 +26,7 @@ Ball* BallsContainer::addToBatch(Ball* ball, int type, int colour) {
   ball->setBallType(type);
   ball->setBallcolorType(colour);
   batchNode->addChild(ball);
-  return ball;
+  return keepIfPlaced(ball, batchNode);
 }
 
 Ball* BallsContainer::addToField(Ball* ball, int type, int colour) {
@@ -34,7 +34,16 @@ Ball* BallsContainer::addToField(Ball* ball, int type, int colour) {
   ball->setBallType(type);
   if (colour != kColorNone) ball->setBallcolorType(colour);
   addChild(ball);
-  return ball;
+  return keepIfPlaced(ball, this);
+}
+
+Ball* BallsContainer::keepIfPlaced(Ball* ball, Node* parent) {
+  if (ball->getParent() == parent) return ball;
+  // A refused ball (the batch takes only frames of its own texture) is freed with the frame;
+  // its body must not stay in the world still naming it.
+  logError("BallsContainer: a ball the field could not hold was dropped");
+  world->destroyBodyWhenSafe(ball->releaseBody());
+  return nullptr;
 }
 
 Ball* BallsContainer::addNormalBall2Container(int colour, const Vec2& position) {

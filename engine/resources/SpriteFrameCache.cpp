@@ -1,5 +1,7 @@
 #include "engine/resources/SpriteFrameCache.h"
 
+#include <iterator>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -80,7 +82,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     parsed.emplace_back(entry.first, RefPtr<SpriteFrame>(frame));
   }
   for (auto& p : parsed) addSpriteFrame(p.second.get(), p.first);
-  loadedFiles_.insert(full);
+  loadedFiles_.emplace(full, texture);
   return true;
 }
 
@@ -119,6 +121,27 @@ void SpriteFrameCache::removeSpriteFrames() {
   all.swap(frames_);
   for (auto& entry : all) entry.second->release();
   loadedFiles_.clear();
+}
+
+void SpriteFrameCache::removeSpriteFramesFromTextures(const std::vector<Texture2D*>& textures) {
+  const std::unordered_set<const Texture2D*> gone(textures.begin(), textures.end());
+  std::vector<SpriteFrame*> dropped;
+  for (auto it = frames_.begin(); it != frames_.end();) {
+    if (gone.count(it->second->getTexture())) {
+      dropped.push_back(it->second);
+      it = frames_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = loadedFiles_.begin(); it != loadedFiles_.end();) {
+    it = gone.count(it->second) ? loadedFiles_.erase(it) : std::next(it);
+  }
+  for (SpriteFrame* frame : dropped) frame->release();
+}
+
+void SpriteFrameCache::texturesRemoved(const std::vector<Texture2D*>& textures) {
+  if (gInstance && !textures.empty()) gInstance->removeSpriteFramesFromTextures(textures);
 }
 
 }  // namespace engine

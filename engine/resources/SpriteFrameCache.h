@@ -2,14 +2,19 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace engine {
 
 class SpriteFrame;
+class Texture2D;
 
 // Sprite frames by name, filled from atlas property lists (the picture beside the list, named
 // by its metadata). Each frame is retained once by the cache. Main thread only.
+// A frame lives only as long as the texture cache keeps its texture: when the texture cache
+// lets a texture go, its frames go too, and its atlas may be read again. Otherwise a frame
+// would still hold the old texture while the texture cache makes a second one from the same
+// file, and a batch node built on the new one would refuse every sprite of the old.
 class SpriteFrameCache {
  public:
   static SpriteFrameCache* getInstance();
@@ -27,6 +32,10 @@ class SpriteFrameCache {
 
   void removeSpriteFrameByName(const std::string& name);
   void removeSpriteFrames();
+  // Drops every frame on one of the textures and forgets the atlases read into them.
+  void removeSpriteFramesFromTextures(const std::vector<Texture2D*>& textures);
+  // The texture cache's notice that it let these textures go; nothing when no frame cache exists.
+  static void texturesRemoved(const std::vector<Texture2D*>& textures);
 
   SpriteFrameCache(const SpriteFrameCache&) = delete;
   SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
@@ -36,7 +45,8 @@ class SpriteFrameCache {
   ~SpriteFrameCache();
 
   std::unordered_map<std::string, SpriteFrame*> frames_;
-  std::unordered_set<std::string> loadedFiles_;  // full paths of the atlases read
+  // Full paths of the atlases read, with the texture their frames were made on (compared only).
+  std::unordered_map<std::string, const Texture2D*> loadedFiles_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -45,12 +46,23 @@ std::string TextureCache::keyFor(const std::string& name) const {
   return full.empty() ? name : full;
 }
 
+void TextureCache::letGo(const std::vector<Texture2D*>& textures) {
+  // Their frames first, so no cached frame outlives the cache's hold on its texture.
+  SpriteFrameCache::texturesRemoved(textures);
+  for (Texture2D* texture : textures) texture->release();
+}
+
 Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture) {
   texture->retain();
   auto it = textures_.find(key);
   if (it != textures_.end()) {
-    it->second->release();
+    Texture2D* replaced = it->second;
     it->second = texture;
+    if (replaced != texture) {
+      letGo({replaced});
+    } else {
+      replaced->release();
+    }
   } else {
     textures_.emplace(key, texture);
   }
@@ -178,7 +190,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
   for (auto it = textures_.begin(); it != textures_.end(); ++it) {
     if (it->second == texture) {
       textures_.erase(it);
-      texture->release();
+      letGo({texture});
       return;
     }
   }
@@ -190,7 +202,7 @@ void TextureCache::removeTextureForKey(const std::string& name) {
   if (it == textures_.end()) return;
   Texture2D* texture = it->second;
   textures_.erase(it);
-  texture->release();
+  letGo({texture});
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -203,13 +215,17 @@ void TextureCache::removeUnusedTextures() {
       ++it;
     }
   }
-  for (Texture2D* texture : unused) texture->release();
+  // None of these has cached frames (each frame holds its texture), so the frame cache keeps all.
+  letGo(unused);
 }
 
 void TextureCache::removeAllTextures() {
   std::unordered_map<std::string, Texture2D*> all;
   all.swap(textures_);
-  for (auto& entry : all) entry.second->release();
+  std::vector<Texture2D*> gone;
+  gone.reserve(all.size());
+  for (auto& entry : all) gone.push_back(entry.second);
+  letGo(gone);
 }
 
 }  // namespace engine

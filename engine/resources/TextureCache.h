@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 
@@ -47,9 +48,11 @@ class TextureCache {
 
   // Looks up by name (resolved like addImage) or by the key given to addImage(image, key).
   Texture2D* textureForKey(const std::string& name) const;
+  // Every removal (and a texture replaced under its key) also drops the sprite frames cached
+  // on the texture that goes, so a later load makes frames and batches on one texture again.
   void removeTexture(Texture2D* texture);
   void removeTextureForKey(const std::string& name);
-  // Drops the textures nobody but the cache holds.
+  // Drops the textures nobody but the cache holds (an atlas whose frames are cached is held).
   void removeUnusedTextures();
   void removeAllTextures();
   std::size_t textureCount() const { return textures_.size(); }
@@ -78,6 +81,8 @@ class TextureCache {
   void workerLoop();
   std::string keyFor(const std::string& name) const;
   Texture2D* insert(const std::string& key, Texture2D* texture);
+  // Releases the cache's hold on each texture, after the frame cache dropped their frames.
+  void letGo(const std::vector<Texture2D*>& textures);
 
   std::unordered_map<std::string, Texture2D*> textures_;  // each retained once
   std::deque<Waiting> waiting_;                           // main thread only, request order

@@ -25,21 +25,8 @@ using Json = headless::Json;
 class HeadlessDialogCommandsTest : public headless_test::LaunchedGameTest {
  protected:
   void SetUp() override {
-    freshStore();
     LaunchedGameTest::SetUp();
     SceneFlow::install();
-  }
-  void TearDown() override {
-    LaunchedGameTest::TearDown();
-    SceneFlow::uninstall();
-    // What these scripts won and bought must not reach the next test's "fresh install".
-    freshStore();
-  }
-  static void freshStore() {
-    const std::string file = engine::UserDefault::getDataDirectory() + "/" + engine::UserDefault::kFileName;
-    engine::UserDefault::destroyInstance();
-    std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix, ec);
   }
   std::vector<Json> run(const std::string& script) {
     std::istringstream in(script);

@@ -16,7 +16,7 @@
 #include "Classes/field/GB2ShapeCache.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
-#include "Classes/shell/AnimationManager.h"
+#include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
@@ -59,20 +59,13 @@ class PrivateStore : public ::testing::Environment {
 };
 ::testing::Environment* const gStore = ::testing::AddGlobalTestEnvironment(new PrivateStore);
 
-// The baked sheets and body shapes a field needs (the game scene loads them in the game).
+// The baked sheets and body shapes a field needs, loaded as the game scene loads them (again
+// when an earlier test emptied the caches).
 bool loadFieldResources() {
-  static const bool ready = [] {
-    GB2ShapeCache* shapes = GB2ShapeCache::sharedGB2ShapeCache();
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/ball_all.plist");
-    AnimationManager::shareAnimationManager()->initAnimationMap();
-    for (const char* f : {"map/mapshapes.plist", "image/ballsshape.plist", "image/lineshape.plist",
-                          "image/crystalshape.plist", "image/eggshape.plist", "image/rockshape.plist"}) {
-      shapes->addShapesWithFile(f);
-    }
-    return shapes->hasShape("ball_1") && shapes->hasShape("map_1") &&
-           engine::SpriteFrameCache::getInstance()->spriteFrameByName("ball_1.png") != nullptr;
-  }();
-  return ready;
+  PlayResources::ensureLoaded();
+  return GB2ShapeCache::sharedGB2ShapeCache()->hasShape("ball_1") &&
+         GB2ShapeCache::sharedGB2ShapeCache()->hasShape("map_1") &&
+         engine::SpriteFrameCache::getInstance()->spriteFrameByName("ball_1.png") != nullptr;
 }
 
 // Takes touches and the back key and remembers where they arrived.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ResourceTestSupport.h"
@@ -119,6 +122,52 @@ TEST_F(SpriteFrameCacheTest, BadAtlasesAddNothingAndLogOneLineNamingTheFile) {
   EXPECT_FALSE(frames->addSpriteFramesWithFile("broken.plist"));
   EXPECT_EQ(log.count(), 1u);
   EXPECT_EQ(log.countContaining("broken_picture.png"), 1u);
+}
+
+// The frame cache follows the texture cache: a texture let go takes its frames along (so a later
+// load puts frames and batch nodes on one texture again), one kept keeps them.
+TEST_F(SpriteFrameCacheTest, FramesGoWithTheTexturesTheTextureCacheLetsGo) {
+  dir.png("res/image/ball_all.png", 64, 32);
+  dir.png("res/effect/line.png", 16, 16);
+  dir.write("res/image/ball_all.plist", atlas(frameEntry("ball_1.png", "{{0,0},{30,30}}"), "ball_all.png"));
+  dir.write("res/effect/line.plist", atlas(frameEntry("line1.png", "{{0,0},{8,8}}"), "line.png"));
+  TextureCache* textures = TextureCache::getInstance();
+  const std::pair<const char*, std::function<void()>> removals[] = {
+      {"removeAllTextures", [&] { textures->removeAllTextures(); }},
+      {"removeTexture", [&] { textures->removeTexture(textures->textureForKey("image/ball_all.png")); }},
+      {"removeTextureForKey", [&] { textures->removeTextureForKey("image/ball_all.png"); }},
+  };
+  for (const auto& [name, remove] : removals) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("image/ball_all.plist"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("effect/line.plist"));
+    RefPtr<SpriteFrame> held(frames->spriteFrameByName("ball_1.png"));  // a sprite still showing it
+    remove();
+    EXPECT_EQ(frames->spriteFrameByName("ball_1.png"), nullptr);
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("image/ball_all.plist"));
+    const bool all = std::string(name) == "removeAllTextures";
+    EXPECT_EQ(frames->spriteFrameByName("line1.png") != nullptr, !all);
+    EXPECT_EQ(held->getTexture()->getPixelsWide(), 64);  // what is on screen keeps its texture
+
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("image/ball_all.plist"));
+    SpriteFrame* again = frames->spriteFrameByName("ball_1.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getTexture(), textures->textureForKey("image/ball_all.png"));
+    EXPECT_NE(again->getTexture(), held->getTexture());
+    frames->removeSpriteFrames();
+    textures->removeAllTextures();
+  }
+
+  // Unused textures go, an atlas with cached frames is in use and keeps them.
+  ASSERT_TRUE(frames->addSpriteFramesWithFile("image/ball_all.plist"));
+  dir.png("res/loose.png", 4, 4);
+  ASSERT_NE(textures->addImage("loose.png"), nullptr);
+  AutoreleasePool::instance().clear();
+  textures->removeUnusedTextures();
+  EXPECT_EQ(textures->textureForKey("loose.png"), nullptr);
+  ASSERT_NE(frames->spriteFrameByName("ball_1.png"), nullptr);
+  EXPECT_EQ(frames->spriteFrameByName("ball_1.png")->getTexture(),
+            textures->textureForKey("image/ball_all.png"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "game/field/FieldTestKit.h"
 
 #include "Classes/field/FieldConstants.h"
+#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/TextureCache.h"
 
 namespace fieldtest {
 namespace {
@@ -80,6 +82,44 @@ TEST_F(FieldTest, SceneTouchSwitchReachesTheGamePiecesOnly) {
   EXPECT_FALSE(field->isGameTouchDisabled());
   EXPECT_TRUE(field->isTouchEnabled());
   EXPECT_TRUE(bar->isTouchEnabled());
+}
+
+// A ball whose frame lies on another texture than the field's batch is refused by it and freed
+// with the frame: its body must go too, or the next step reads the freed ball.
+TEST_F(FieldTest, ABallTheBatchRefusesTakesItsBodyAlong) {
+  makeField(level());
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+  engine::RefPtr<engine::SpriteFrame> real(cache->spriteFrameByName("ball_1.png"));
+  engine::SpriteFrame* elsewhere = cache->spriteFrameByName("line1.png");
+  ASSERT_TRUE(real && elsewhere && elsewhere->getTexture() != real->getTexture());
+  cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(elsewhere->getTexture(), elsewhere->getRect()),
+                        "ball_1.png");
+  const int bodies = field->getWorld()->GetBodyCount();
+  EXPECT_EQ(field->addNormalBall2Container(0, Vec2(200, 300)), nullptr);
+  cache->addSpriteFrame(real.get(), "ball_1.png");
+  EXPECT_EQ(field->getWorld()->GetBodyCount(), bodies);
+  engine::AutoreleasePool::instance().clear();  // the refused ball is freed here
+  ASSERT_NE(field->addNormalBall2Container(0, Vec2(300, 300)), nullptr);
+  frames(30);
+  EXPECT_EQ(ballCount(), 1);
+}
+
+// The title's back key empties the texture cache; a field made after it (a second scenario in
+// the same run) finds its frames on the batch's own texture again.
+TEST_F(FieldTest, AFieldAfterTheTexturesWereEmptiedHoldsItsBalls) {
+  makeField(level());
+  ASSERT_NE(field->addNormalBall2Container(0, Vec2(200, 300)), nullptr);
+  frames(2);
+  engine::TextureCache::getInstance()->removeAllTextures();
+  scene->removeChild(field.get(), true);
+  field = nullptr;
+  engine::AutoreleasePool::instance().clear();
+
+  ASSERT_TRUE(loadFieldResources());  // as the game scene reloads what an emptied cache lost
+  makeField(level());
+  for (int i = 0; i < 3; ++i) EXPECT_NE(field->addNormalBall2Container(i, Vec2(150 + 100 * i, 300)), nullptr);
+  frames(30);
+  EXPECT_EQ(ballCount(), 3);
 }
 
 }  // namespace

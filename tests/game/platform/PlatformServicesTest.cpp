@@ -17,12 +17,16 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/MessageBox.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Device.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/UserDefault.h"
 #include "game/support/GameTestSupport.h"
 #include "host/DesktopHost.h"
+#include "host/OfferWallOverlay.h"
 
 namespace {
 
@@ -246,6 +250,42 @@ TEST_F(PlatformServicesTest, AnalyticsLinesWithAndWithoutAKey) {
     EXPECT_EQ(lines[10]["source"], 2);
     EXPECT_EQ(lines.back()["kind"], "end");
     host().uninstall();
+  }
+}
+
+// On the demo wall every offer's title ends short of its points, in both languages and with
+// either text the points show ("+N" before, "done" after), and stays inside its row.
+TEST_F(PlatformServicesTest, OfferWallTitlesKeepAGapToTheirPoints) {
+  engine::Director::getInstance()->runWithScene(engine::Scene::create());
+  deliver();
+  for (bool done : {false, true}) {
+    if (done) {
+      for (const auto& offer : host().ledger().offers()) host().ledger().earn(offer.id);
+    }
+    for (const auto language : {engine::LanguageType::English, engine::LanguageType::Chinese}) {
+      engine::Device::setLanguageOverride(language);
+      SCOPED_TRACE(std::string(language == engine::LanguageType::English ? "en" : "zh") +
+                   (done ? ", done" : ", open"));
+      host::OfferWallOverlay* wall = host::OfferWallOverlay::show(host().ledger(), {});
+      ASSERT_NE(wall, nullptr);
+      int rows = 0;
+      for (engine::Node* child : wall->getChildren()) {
+        auto* box = dynamic_cast<engine::LayerColor*>(child);
+        if (!box || box->getChildren().size() != 2) continue;
+        auto* title = dynamic_cast<engine::LabelTTF*>(box->getChildren()[0]);
+        auto* points = dynamic_cast<engine::LabelTTF*>(box->getChildren()[1]);
+        ASSERT_TRUE(title && points);
+        const engine::Rect t = title->boundingBox();
+        const engine::Rect p = points->boundingBox();
+        EXPECT_GE(p.getMinX() - t.getMaxX(), 12) << title->getString() << " | " << points->getString();
+        EXPECT_GE(t.getMinY(), 0) << title->getString();
+        EXPECT_LE(t.getMaxY(), box->getContentSize().height) << title->getString();
+        EXPECT_GE(title->getScale(), 0.8f) << title->getString();  // wrapped rather than shrunk
+        ++rows;
+      }
+      EXPECT_EQ(rows, 3);
+      wall->close();
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Classes/shell/StoreNotices.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/services/UserDefault.h"
@@ -84,6 +85,10 @@ void useResourceRoot(const std::string& dir) {
 void clearStore() {
   engine::UserDefault::destroyInstance();
   engine::UserDefault::setDataDirectory(makeTempDir());
+  // A launch earlier in the process installed the game's store notices; a fresh install has
+  // none until its own launch does.
+  engine::UserDefault::setWriteFailureHandler(nullptr);
+  StoreNotices::resetForTests();
 }
 
 }  // namespace GameTestSupport

@@ -24,7 +24,7 @@ std::string resourceDir();  // the build tree's baked resources/
 bool hasBakedFile(const std::string& relativePath);
 // Points the file look-ups at a folder, with no search paths.
 void useResourceRoot(const std::string& dir);
-// Every record of the store gone: a fresh install.
+// Every record of the store gone, and no store notice installed: a fresh install.
 void clearStore();
 
 }  // namespace GameTestSupport
