@@ -28,8 +28,9 @@ constexpr StringValue kDamagedFile{
 
 std::string gLastRefused;
 
-// A picture the cache already holds was decoded from this file before; a new one is decoded
-// (and refused, logged by the image) exactly as the scene would load it.
+// `loaded` is the texture the scene will take: one the cache already holds (decoded from this
+// file before), or the picture decoded just now, refused (and logged by the image) where the
+// scene's own load would fail.
 bool pictureUsable(engine::Texture2D* loaded, PlayCheck::Pictures* held) {
   if (!loaded) return false;
   if (held) held->emplace_back(loaded);
