@@ -98,7 +98,7 @@ def main(argv):
         else:
             value = values.get(source[1])
             if value is None:
-                why = reasons.get(source[1], "not measured")
+                why = reasons.get(source[1], "not taken in this run")
         shown_value = "-"
         if value is not None:
             # Milliseconds are shown as such; the goal stays in seconds.
