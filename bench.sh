@@ -59,10 +59,11 @@ while [ $# -gt 0 ]; do
 done
 
 ./scripts/deps.sh
+. scripts/toolchain.sh
 
 BUILD=build/bench
 JOBS=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSTARVEIL_BENCH=ON -DSTARVEIL_TESTS=OFF >/dev/null
+starveil_configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSTARVEIL_BENCH=ON -DSTARVEIL_TESTS=OFF >/dev/null
 
 if [ "$DURABILITY" = 1 ]; then
   cmake --build "$BUILD" -j "$JOBS" --target starveil-store-trial

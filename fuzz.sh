@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of the game with clang's libFuzzer (AddressSanitizer and UBSan on):
 #   ./fuzz.sh [SECONDS] [TARGET...]   each target for SECONDS (default 60); all targets unless named
-# Builds build/fuzz with clang 14 (installed through scripts/deps.sh --fuzz), runs each target
+# Builds build/fuzz with clang 14 (installed through scripts/deps.sh), runs each target
 # from its committed seeds (tests/fuzz/corpus/NAME), the inputs that once crashed
 # (tests/fuzz/regressions/NAME) and what earlier runs found (build/fuzz/corpus/NAME), with its
 # dictionary, and prints executions, coverage and corpus size per target. A crash, a sanitizer
@@ -25,7 +25,7 @@ for t in "${TARGETS[@]}"; do
   [[ " ${ALL[*]} " == *" $t "* ]] || { echo "fuzz.sh: no target $t (targets: ${ALL[*]})" >&2; exit 2; }
 done
 
-./scripts/deps.sh --fuzz
+./scripts/deps.sh
 
 BUILD=build/fuzz
 JOBS=${STARVEIL_JOBS:-1}

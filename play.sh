@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
+. scripts/toolchain.sh
 
 BUILD=build/release
 JOBS=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+starveil_configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DSTARVEIL_TESTS=OFF -DSTARVEIL_BENCH=OFF >/dev/null
 # Everything, the windowed game and the headless driver among it.
 cmake --build "$BUILD" -j "$JOBS"

@@ -3,10 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
+. scripts/toolchain.sh
 
 BUILD=build/debug-asan
 JOBS=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTARVEIL_SANITIZE=ON -DSTARVEIL_BENCH=OFF >/dev/null
+starveil_configure "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSTARVEIL_SANITIZE=ON -DSTARVEIL_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "host/HostTexts.h"
+#include "host/OverlayLook.h"
 
 using engine::Vec2;
 
@@ -22,11 +23,8 @@ namespace host {
 
 namespace {
 
-DemoVideoOverlay* sCurrent = nullptr;
-constexpr const char* kFont = "fonts/Marker Felt.ttf";
+DemoVideoOverlay* sCurrentDemoVideo = nullptr;
 constexpr const char* kTickKey = "demoVideoTick";
-const engine::Color3B kGold{255, 214, 110};
-const engine::Color3B kPale{225, 230, 255};
 
 void collect(engine::Node* node, engine::Node* skip, std::vector<engine::Node*>& out) {
   for (engine::Node* child : node->getChildren()) {
@@ -39,7 +37,7 @@ void collect(engine::Node* node, engine::Node* skip, std::vector<engine::Node*>&
 }  // namespace
 
 DemoVideoOverlay* DemoVideoOverlay::current() {
-  return sCurrent;
+  return sCurrentDemoVideo;
 }
 
 DemoVideoOverlay* DemoVideoOverlay::show(float seconds, std::function<void()> watched,
@@ -59,7 +57,7 @@ DemoVideoOverlay* DemoVideoOverlay::show(float seconds, std::function<void()> wa
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   overlay->previousCapture_ = keys->getCapture();
   keys->setCapture(overlay);
-  sCurrent = overlay;
+  sCurrentDemoVideo = overlay;
   return overlay;
 }
 
@@ -113,30 +111,30 @@ void DemoVideoOverlay::build() {
     auto* back = engine::MoveTo::create(seconds, Vec2(i % 2 ? screenWidth_ - 50 : 50, y));
     drifter->runAction(engine::RepeatForever::create(engine::Sequence::create({there, back})));
   }
-  if (auto* mark = engine::LabelTTF::create(HostTexts::kDemoVideo.str(), kFont, 22)) {
-    mark->setColor(kPale);
+  if (auto* mark = engine::LabelTTF::create(HostTexts::kDemoVideo.str(), OverlayLook::kFont, 22)) {
+    mark->setColor(OverlayLook::kPale);
     mark->setOpacity(150);
     mark->setAnchorPoint(Vec2(1, 1));
     mark->setPosition(screenWidth_ - 12, screenHeight - 10);
     screen->addChild(mark);
   }
 
-  if (auto* title = engine::LabelTTF::create(HostTexts::kDemoVideo.str(), kFont, 54)) {
-    title->setColor(kGold);
+  if (auto* title = engine::LabelTTF::create(HostTexts::kDemoVideo.str(), OverlayLook::kFont, 54)) {
+    title->setColor(OverlayLook::kGold);
     title->setPosition(centre.x, centre.y + screenHeight / 2 + 80);
     addChild(title);
   }
-  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoVideoNote.str(), kFont, 26)) {
-    note->setColor(kPale);
+  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoVideoNote.str(), OverlayLook::kFont, 26)) {
+    note->setColor(OverlayLook::kPale);
     note->setDimensions(engine::Size(visible.width - 40, 0));
     note->setHorizontalAlignment(engine::TextHAlignment::Center);
     note->setAnchorPoint(Vec2(0.5f, 1));
     note->setPosition(centre.x, centre.y - screenHeight / 2 - 50);
     addChild(note);
   }
-  countdown_ = engine::LabelTTF::create("", kFont, 44);
+  countdown_ = engine::LabelTTF::create("", OverlayLook::kFont, 44);
   if (countdown_) {
-    countdown_->setColor(kGold);
+    countdown_->setColor(OverlayLook::kGold);
     countdown_->setPosition(centre.x, centre.y - screenHeight / 2 - 200);
     addChild(countdown_);
   }
@@ -208,7 +206,7 @@ void DemoVideoOverlay::end(bool watched, bool remove) {
   unschedule(kTickKey);
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   if (keys->getCapture() == this) keys->setCapture(previousCapture_);
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentDemoVideo == this) sCurrentDemoVideo = nullptr;
   resumeGame();
   std::function<void()> report = watched ? watched_ : closed_;
   watched_ = nullptr;
@@ -231,7 +229,7 @@ void DemoVideoOverlay::closeEarly() {
 }
 
 DemoVideoOverlay::~DemoVideoOverlay() {
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentDemoVideo == this) sCurrentDemoVideo = nullptr;
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   if (keys->getCapture() == this) keys->setCapture(previousCapture_);
   for (engine::Node* node : paused_) node->release();

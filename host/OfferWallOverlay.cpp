@@ -13,16 +13,14 @@
 #include "engine/scene/Sprite.h"
 #include "host/HostTexts.h"
 #include "host/OfferWallLedger.h"
+#include "host/OverlayLook.h"
 
 using engine::Vec2;
 
 namespace host {
 
 namespace {
-OfferWallOverlay* sCurrent = nullptr;
-constexpr const char* kFont = "fonts/Marker Felt.ttf";
-const engine::Color3B kGold{255, 214, 110};
-const engine::Color3B kPale{225, 230, 255};
+OfferWallOverlay* sCurrentOfferWall = nullptr;
 constexpr float kRowHeight = 92;
 constexpr float kRowPadding = 16;  // inside a row, at both ends
 constexpr float kColumnGap = 20;   // between an offer's title and its points
@@ -38,7 +36,7 @@ std::string pointsText(int points) {
 // The widest text the points column shows (each offer's "+N" and "done"), so a title beside it
 // never runs into it whichever it shows.
 float stateColumnWidth(const std::vector<OfferWallLedger::Offer>& offers) {
-  engine::LabelTTF* probe = engine::LabelTTF::create(HostTexts::kDone.str(), kFont, kStateSize);
+  engine::LabelTTF* probe = engine::LabelTTF::create(HostTexts::kDone.str(), OverlayLook::kFont, kStateSize);
   if (!probe) return 0;
   float widest = probe->getContentSize().width;
   for (const OfferWallLedger::Offer& offer : offers) {
@@ -51,7 +49,7 @@ float stateColumnWidth(const std::vector<OfferWallLedger::Offer>& offers) {
 // An offer's title in the room left of the points: wrapped onto more lines when too long for
 // one, and shrunk only if even those do not fit the row.
 engine::LabelTTF* offerTitle(const std::string& text, float room, float rowHeight) {
-  engine::LabelTTF* label = engine::LabelTTF::create(text, kFont, kTitleSize);
+  engine::LabelTTF* label = engine::LabelTTF::create(text, OverlayLook::kFont, kTitleSize);
   if (!label) return nullptr;
   if (label->getContentSize().width > room) {
     label->setHorizontalAlignment(engine::TextHAlignment::Left);
@@ -65,13 +63,13 @@ engine::LabelTTF* offerTitle(const std::string& text, float room, float rowHeigh
 }  // namespace
 
 OfferWallOverlay* OfferWallOverlay::current() {
-  return sCurrent;
+  return sCurrentOfferWall;
 }
 
 OfferWallOverlay* OfferWallOverlay::show(OfferWallLedger& ledger, Complete complete) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (!scene) return nullptr;
-  if (sCurrent) return sCurrent;
+  if (sCurrentOfferWall) return sCurrentOfferWall;
   auto* wall = new OfferWallOverlay();
   if (!wall->init()) {
     delete wall;
@@ -88,7 +86,7 @@ OfferWallOverlay* OfferWallOverlay::show(OfferWallLedger& ledger, Complete compl
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   wall->previousCapture_ = keys->getCapture();
   keys->setCapture(wall);
-  sCurrent = wall;
+  sCurrentOfferWall = wall;
   return wall;
 }
 
@@ -101,14 +99,14 @@ void OfferWallOverlay::build() {
   dim->setPosition(origin);
   addChild(dim);
   float y = origin.y + visible.height - 140;
-  if (auto* title = engine::LabelTTF::create(HostTexts::kDemoWall.str(), kFont, 50)) {
-    title->setColor(kGold);
+  if (auto* title = engine::LabelTTF::create(HostTexts::kDemoWall.str(), OverlayLook::kFont, 50)) {
+    title->setColor(OverlayLook::kGold);
     title->setPosition(cx, y);
     addChild(title);
   }
   y -= 70;
-  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoWallNote.str(), kFont, 26)) {
-    note->setColor(kPale);
+  if (auto* note = engine::LabelTTF::create(HostTexts::kDemoWallNote.str(), OverlayLook::kFont, 26)) {
+    note->setColor(OverlayLook::kPale);
     note->setPosition(cx, y);
     addChild(note);
   }
@@ -128,18 +126,18 @@ void OfferWallOverlay::build() {
       label->setPosition(kRowPadding, inner / 2);
       box->addChild(label);
     }
-    auto* state = engine::LabelTTF::create("", kFont, kStateSize);
+    auto* state = engine::LabelTTF::create("", OverlayLook::kFont, kStateSize);
     state->setAnchorPoint(Vec2(1, 0.5f));
     state->setPosition(width - kRowPadding, inner / 2);
-    state->setColor(kGold);
+    state->setColor(OverlayLook::kGold);
     box->addChild(state);
     rows_.push_back(Row{offer.id, box, state});
     y -= kRowHeight;
     ++index;
   }
-  balance_ = engine::LabelTTF::create("", kFont, 34);
+  balance_ = engine::LabelTTF::create("", OverlayLook::kFont, 34);
   if (balance_) {
-    balance_->setColor(kGold);
+    balance_->setColor(OverlayLook::kGold);
     balance_->setPosition(cx, y - 20);
     addChild(balance_);
   }
@@ -193,7 +191,7 @@ void OfferWallOverlay::keyBackClicked() {
 void OfferWallOverlay::close() {
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   if (keys->getCapture() == this) keys->setCapture(previousCapture_);
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentOfferWall == this) sCurrentOfferWall = nullptr;
   retain();
   autorelease();
   removeFromParent();
@@ -202,12 +200,12 @@ void OfferWallOverlay::close() {
 void OfferWallOverlay::onExit() {
   engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
   if (keys->getCapture() == this) keys->setCapture(previousCapture_);
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentOfferWall == this) sCurrentOfferWall = nullptr;
   engine::Layer::onExit();
 }
 
 OfferWallOverlay::~OfferWallOverlay() {
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrentOfferWall == this) sCurrentOfferWall = nullptr;
 }
 
 }  // namespace host

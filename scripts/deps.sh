@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Starveil builds and runs with; does nothing when all are present.
-#   scripts/deps.sh           what ./play.sh, ./test.sh and ./bench.sh need
-#   scripts/deps.sh --fuzz    that and clang with libFuzzer, for ./fuzz.sh only
+#   scripts/deps.sh           what ./play.sh, ./test.sh, ./bench.sh and ./fuzz.sh need (clang
+#                             with its sanitizer and libFuzzer runtimes, lld and Ninja among it)
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev lld
   libbox2d-dev libtinyxml2-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev
@@ -15,9 +15,6 @@ PACKAGES=(
   xvfb xauth python3
   desktop-file-utils appstream
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  PACKAGES+=(clang-14 libclang-rt-14-dev)
-fi
 # --packaging: also what ./package.sh needs to make and check the .deb.
 if [ "${1:-}" = "--packaging" ]; then
   PACKAGES=(dpkg-dev fakeroot file lintian)

@@ -20,7 +20,7 @@
 
 namespace {
 constexpr float kRowFontSize = 32;
-const char* const kIcePicture = "image/iceball_tip.png";
+const char* const kIceTipPicture = "image/iceball_tip.png";
 
 engine::LabelTTF* rowLabel(const std::string& text) {
   engine::LabelTTF* label = DialogKit::targetLabel(text, kRowFontSize);
@@ -78,7 +78,7 @@ void OutOfChainsDialog::buildProgress() {
 
   engine::LabelTTF* score =
       rowLabel(DialogKit::withNumbers(Texts::kScoreOfTarget, result.levelScore, level->getScoreTargets()));
-  engine::Sprite* iceIcon = engine::Sprite::create(kIcePicture);
+  engine::Sprite* iceIcon = engine::Sprite::create(kIceTipPicture);
   engine::LabelTTF* iceLabel =
       rowLabel(": " + std::to_string(ice - result.levelIceBall) + "/" + std::to_string(ice));
   auto placeIce = [&](double rowY) {

@@ -14,10 +14,7 @@
 namespace {
 
 constexpr float kRadiansToDegrees = 57.2958f;
-constexpr float kReach = 0.8f;     // to the prop, to the first ball
-constexpr float kLinkStep = 0.4f;  // from ball to ball
-constexpr float kHomeward = 1.0f;
-constexpr float kBeat = 1.0f;
+constexpr float kLinkStep = 0.4f;   // from ball to ball
 constexpr float kShowChain = 2.0f;  // the finished chain stays this long
 
 }  // namespace

@@ -17,6 +17,10 @@ namespace GuideFinger {
 
 constexpr float kPressAngle = -15.0f;
 constexpr float kTiltSeconds = 0.25f;
+// The pace of every script, in seconds: reaching a target, going home, a pause between steps.
+constexpr float kReach = 0.8f;
+constexpr float kHomeward = 1.0f;
+constexpr float kBeat = 1.0f;
 
 engine::FiniteTimeAction* press();
 engine::FiniteTimeAction* lift();

@@ -19,9 +19,6 @@ constexpr float kDesignWidth = 640;
 constexpr float kTipShadowOffset = -3;
 const engine::Vec2 kPropTapOffset(30, -30);
 const engine::Vec2 kBallTapOffset(45, -30);
-constexpr float kReach = 0.8f;
-constexpr float kHomeward = 1.0f;
-constexpr float kBeat = 1.0f;
 constexpr float kCancelled = 1.5f;
 constexpr int kMockScoreTarget = 2000;
 

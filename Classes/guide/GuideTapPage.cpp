@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr float kReach = 0.8f;
-constexpr float kHomeward = 1.0f;
-constexpr float kBeat = 1.0f;
-
 void append(std::vector<engine::FiniteTimeAction*>& steps,
             const std::vector<engine::FiniteTimeAction*>& more) {
   steps.insert(steps.end(), more.begin(), more.end());

@@ -15,9 +15,9 @@
 namespace {
 constexpr float kHeight = 90;
 constexpr float kMiddle = 45;
-constexpr float kCaptionSize = 35;
-constexpr float kIconWidth = 80;
-constexpr uint8_t kPressedOpacity = 200;
+constexpr float kButtonCaptionSize = 35;
+constexpr float kButtonIconWidth = 80;
+constexpr uint8_t kButtonPressedOpacity = 200;
 }  // namespace
 
 AdsVideoButton* AdsVideoButton::createVideoButton(int style) {
@@ -40,7 +40,7 @@ bool AdsVideoButton::initWithStyle(int style) {
   setSwallowsTouches(true);
   setTouchEnabled(true);
 
-  engine::LabelTTF* caption = VideoOfferLook::createCaption(AdsVideoDialog::kVideoEggs, kCaptionSize);
+  engine::LabelTTF* caption = VideoOfferLook::createCaption(AdsVideoDialog::kVideoEggs, kButtonCaptionSize);
   if (!caption) return false;
   LabelStyle::applyStandardShadow(caption);
   const float captionWidth = caption->getContentSize().width;
@@ -56,7 +56,7 @@ bool AdsVideoButton::initWithStyle(int style) {
     eggRight = egg->getPositionX() + eggWidth / 2;
     width += eggWidth;
   }
-  mVideoIcon = VideoOfferLook::createIcon(kIconWidth);
+  mVideoIcon = VideoOfferLook::createIcon(kButtonIconWidth);
   if (mVideoIcon) {
     const float iconBox = mVideoIcon->getContentSize().width * mVideoIcon->getScaleX();
     mVideoIcon->setPosition(eggRight + iconBox / 2, kMiddle);
@@ -92,7 +92,7 @@ bool AdsVideoButton::isOnIcon(engine::Touch* touch) const {
 
 bool AdsVideoButton::onTouchBegan(engine::Touch* touch) {
   if (!isVisible() || !isOnIcon(touch)) return false;
-  mVideoIcon->setOpacity(kPressedOpacity);
+  mVideoIcon->setOpacity(kButtonPressedOpacity);
   return true;
 }
 

@@ -160,13 +160,12 @@ BotMove chooseGreedyMove(BallsContainer& field) {
 
   // Each ball belongs to one group; a ball already grouped starts no new search.
   std::vector<Ball*> grouped;
-  const int mode = kPropNone;
   for (Ball* start : balls) {
     if (!start->isEableLink()) continue;
     if (std::find(grouped.begin(), grouped.end(), start) != grouped.end()) continue;
     std::vector<Ball*> group{start};
     BallGroupFinder<Ball*>::grow(
-        group, {start}, balls, [mode](Ball* f, Ball* c) { return f->isChains(c, mode); }, [](Ball*) {});
+        group, {start}, balls, [](Ball* f, Ball* c) { return f->isChains(c, kPropNone); }, [](Ball*) {});
     grouped.insert(grouped.end(), group.begin(), group.end());
     if (group.size() < 2) continue;
     const int score = scoreOf(group);

@@ -1,5 +1,7 @@
 #include "apps/headless/JsonOut.h"
 
+#include <cmath>
+
 namespace headless {
 
 Json okAnswer() {
@@ -12,6 +14,10 @@ Json errorAnswer(const std::string& message) {
 
 std::string toLine(const Json& answer) {
   return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+double rounded(float v) {
+  return std::round(static_cast<double>(v) * 100.0) / 100.0;
 }
 
 }  // namespace headless

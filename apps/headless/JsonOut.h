@@ -15,5 +15,8 @@ Json errorAnswer(const std::string& message);
 // One line of compact JSON. Text that is not valid UTF-8 (store values are raw bytes) is
 // replaced by U+FFFD instead of failing the whole answer.
 std::string toLine(const Json& answer);
+// A position or size in hundredths of a point: enough to see a ball move, short enough to diff
+// two dumps.
+double rounded(float v);
 
 }  // namespace headless

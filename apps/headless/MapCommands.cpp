@@ -34,10 +34,6 @@ MapSceneLayer& requireMap() {
   return *map;
 }
 
-double rounded(float v) {
-  return std::round(static_cast<double>(v) * 100.0) / 100.0;
-}
-
 void runUntilStill(engine::ScrollView& view, GameClock& clock) {
   clock.runUntil([&view] { return !view.isScrolling(); }, kSettleFrames);
 }

@@ -34,11 +34,6 @@ namespace headless {
 
 namespace {
 
-// Hundredths of a point: enough to see a ball move, short enough to diff two dumps.
-double rounded(float v) {
-  return std::round(static_cast<double>(v) * 100.0) / 100.0;
-}
-
 Json messageBoxes() {
   Json boxes = Json::array();
   for (const auto& box : engine::MessageBox::shown()) {

@@ -6,9 +6,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -98,12 +97,11 @@ bool jpegSize(const unsigned char* bytes, std::size_t length, std::uint32_t& w, 
 }  // namespace
 
 bool Image::initWithImageFile(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
+  std::vector<unsigned char> bytes;
+  if (!readFileBytes(fullPath, bytes)) {
     logError("picture " + fullPath + ": cannot open the file");
     return false;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!initWithImageData(bytes)) {
     logError("picture " + fullPath + ": not a readable picture (" + SDL_GetError() + ")");
     return false;

@@ -5,17 +5,17 @@
 namespace engine {
 
 namespace {
-AnimationCache* gInstance = nullptr;
+AnimationCache* gAnimationCache = nullptr;
 }  // namespace
 
 AnimationCache* AnimationCache::getInstance() {
-  if (!gInstance) gInstance = new AnimationCache();
-  return gInstance;
+  if (!gAnimationCache) gAnimationCache = new AnimationCache();
+  return gAnimationCache;
 }
 
 void AnimationCache::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gAnimationCache;
+  gAnimationCache = nullptr;
 }
 
 AnimationCache::~AnimationCache() {

@@ -1,11 +1,9 @@
 #include "engine/resources/FileUtils.h"
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/resources/PlistReader.h"
 
@@ -13,7 +11,7 @@ namespace engine {
 
 namespace {
 
-FileUtils* gInstance = nullptr;
+FileUtils* gFileUtils = nullptr;
 
 std::string withSlash(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir.push_back('/');
@@ -23,13 +21,13 @@ std::string withSlash(std::string dir) {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-  if (!gInstance) gInstance = new FileUtils();
-  return gInstance;
+  if (!gFileUtils) gFileUtils = new FileUtils();
+  return gFileUtils;
 }
 
 void FileUtils::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gFileUtils;
+  gFileUtils = nullptr;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {
@@ -91,20 +89,7 @@ bool FileUtils::isFileExist(const std::string& nameOrPath) const {
 bool FileUtils::readBytes(const std::string& nameOrPath, std::string& out) const {
   const std::string full = fullPathForFilename(nameOrPath);
   if (full.empty()) return false;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) return false;
-  // In one read of the size the file has now (a character at a time costs more than the parse
-  // of the level file); whatever follows, in a file that grew or reports no size (/proc), after.
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(full, ec);
-  out.clear();
-  if (!ec && size > 0) {
-    out.resize(static_cast<std::size_t>(size));
-    in.read(out.data(), static_cast<std::streamsize>(size));
-    out.resize(static_cast<std::size_t>(in.gcount()));
-  }
-  if (in) out.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return readFileBytes(full, out);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& nameOrPath) const {

@@ -6,10 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -139,22 +138,20 @@ ValueMap PlistReader::readMapFromString(const std::string& xml, const std::strin
 }
 
 ValueMap PlistReader::readMapFromFile(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
+  std::string xml;
+  if (!readFileBytes(fullPath, xml)) {
     logError("property list " + fullPath + ": cannot open the file");
     return {};
   }
-  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return readMapFromString(xml, fullPath);
 }
 
 ValueVector PlistReader::readVectorFromFile(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
+  std::string xml;
+  if (!readFileBytes(fullPath, xml)) {
     logError("property list " + fullPath + ": cannot open the file");
     return {};
   }
-  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Value root = parse(xml, fullPath);
   if (root.isNull()) return {};
   if (root.getType() != Value::Type::Vector) {

@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-SpriteFrameCache* gInstance = nullptr;
+SpriteFrameCache* gSpriteFrameCache = nullptr;
 
 // The atlas picture: the metadata's file name beside the list, else the list's name as .png.
 std::string pictureFileFor(const std::string& plistPath, const ValueMap& dict) {
@@ -30,13 +30,13 @@ std::string pictureFileFor(const std::string& plistPath, const ValueMap& dict) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-  if (!gInstance) gInstance = new SpriteFrameCache();
-  return gInstance;
+  if (!gSpriteFrameCache) gSpriteFrameCache = new SpriteFrameCache();
+  return gSpriteFrameCache;
 }
 
 void SpriteFrameCache::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gSpriteFrameCache;
+  gSpriteFrameCache = nullptr;
 }
 
 SpriteFrameCache::~SpriteFrameCache() {
@@ -141,7 +141,7 @@ void SpriteFrameCache::removeSpriteFramesFromTextures(const std::vector<Texture2
 }
 
 void SpriteFrameCache::texturesRemoved(const std::vector<Texture2D*>& textures) {
-  if (gInstance && !textures.empty()) gInstance->removeSpriteFramesFromTextures(textures);
+  if (gSpriteFrameCache && !textures.empty()) gSpriteFrameCache->removeSpriteFramesFromTextures(textures);
 }
 
 }  // namespace engine

@@ -3,12 +3,11 @@
 #include <SDL_error.h>
 #include <SDL_thread.h>
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "engine/backend/Image.h"
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/resources/FileUtils.h"
@@ -18,17 +17,17 @@
 namespace engine {
 
 namespace {
-TextureCache* gInstance = nullptr;
+TextureCache* gTextureCache = nullptr;
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-  if (!gInstance) gInstance = new TextureCache();
-  return gInstance;
+  if (!gTextureCache) gTextureCache = new TextureCache();
+  return gTextureCache;
 }
 
 void TextureCache::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gTextureCache;
+  gTextureCache = nullptr;
 }
 
 TextureCache::~TextureCache() {
@@ -119,11 +118,10 @@ void TextureCache::workerLoop() {
     std::unique_ptr<Image> image;
     std::string error;
     if (!request.fullPath.empty()) {
-      std::ifstream in(request.fullPath, std::ios::binary);
-      const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                             std::istreambuf_iterator<char>());
+      std::vector<unsigned char> bytes;
+      const bool read = readFileBytes(request.fullPath, bytes);
       image = std::make_unique<Image>();
-      if (!in.is_open()) {
+      if (!read) {
         error = "cannot open the file";
         image.reset();
       } else if (!image->initWithImageData(bytes)) {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/resources/FileUtils.h"
@@ -71,12 +70,12 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     ValueMap dict;
   };
   static std::map<std::string, Read> read;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) logError("property list " + full + ": cannot open the file");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  const bool opened = readFileBytes(full, text);
+  if (!opened) logError("property list " + full + ": cannot open the file");
   auto it = read.find(full);
-  if (!in.is_open() || it == read.end() || it->second.text != text) {
-    ValueMap dict = in.is_open() ? PlistReader::readMapFromString(text, full) : ValueMap();
+  if (!opened || it == read.end() || it->second.text != text) {
+    ValueMap dict = opened ? PlistReader::readMapFromString(text, full) : ValueMap();
     if (dict.find("maxParticles") == dict.end()) {
       logError("particle file " + plistFile + ": no particle settings (maxParticles)");
       return false;

@@ -9,18 +9,18 @@
 namespace engine {
 
 namespace {
-AudioEngine* gInstance = nullptr;
+AudioEngine* gAudioEngine = nullptr;
 constexpr int kChannels = 16;
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-  if (!gInstance) gInstance = new AudioEngine();
-  return gInstance;
+  if (!gAudioEngine) gAudioEngine = new AudioEngine();
+  return gAudioEngine;
 }
 
 void AudioEngine::end() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gAudioEngine;
+  gAudioEngine = nullptr;
 }
 
 AudioEngine::~AudioEngine() {

@@ -20,7 +20,7 @@ namespace engine {
 
 namespace {
 
-UserDefault* gInstance = nullptr;
+UserDefault* gUserDefault = nullptr;
 std::string gDataDirectory;
 UserDefault::WriteFailureHandler gWriteFailureHandler;
 
@@ -73,16 +73,16 @@ std::string uriPath(const std::string& path) {
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
-  if (!gInstance) {
-    gInstance = new UserDefault();
-    gInstance->open();
+  if (!gUserDefault) {
+    gUserDefault = new UserDefault();
+    gUserDefault->open();
   }
-  return gInstance;
+  return gUserDefault;
 }
 
 void UserDefault::destroyInstance() {
-  delete gInstance;
-  gInstance = nullptr;
+  delete gUserDefault;
+  gUserDefault = nullptr;
 }
 
 void UserDefault::setWriteFailureHandler(WriteFailureHandler handler) {

@@ -1,22 +1,24 @@
-// A second bake gives byte-identical files: the baker uses no clock and no unseeded randomness.
+// A second bake gives byte-identical files: the baker uses no clock and no unseeded randomness,
+// and its units, baked on several threads at once, share nothing whose order could show.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "engine/base/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::string bytesOf(const fs::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(engine::readFileBytes(path.string(), bytes)) << path;
+  return bytes;
 }
 
 TEST(BakeDeterminism, ASecondBakeGivesIdenticalBytes) {

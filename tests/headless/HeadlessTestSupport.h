@@ -18,12 +18,18 @@
 
 namespace headless_test {
 
-// The null backend at the design size; installed once and kept, so tests may resize its frame.
+// The null backend at the design size, ticking without drawing as the headless driver's does
+// (nobody looks at these frames, and drawing them was most of a bot test's time); installed once
+// and kept, so tests may resize its frame.
 inline engine::NullBackend& nullBackend() {
-  if (!dynamic_cast<engine::NullBackend*>(engine::currentBackend())) {
-    engine::setBackend(std::make_unique<engine::NullBackend>(engine::Size(640, 960)));
+  auto* backend = dynamic_cast<engine::NullBackend*>(engine::currentBackend());
+  if (!backend) {
+    auto made = std::make_unique<engine::NullBackend>(engine::Size(640, 960));
+    backend = made.get();
+    engine::setBackend(std::move(made));
   }
-  return *dynamic_cast<engine::NullBackend*>(engine::currentBackend());
+  backend->setDrawing(false);
+  return *backend;
 }
 
 // Empties the binary's private store, as on a fresh install.

@@ -45,6 +45,11 @@ bool BakeContext::writeFile(const std::string& relativePath, const std::vector<u
       return false;
     }
   }
+  addRecord(relativePath, usedBy);
+  return true;
+}
+
+void BakeContext::addRecord(const std::string& relativePath, const std::string& usedBy) {
   for (Record& record : records_) {
     if (record.path == relativePath) {
       // Two units writing one path means one of them loses its asset: say so loudly.
@@ -52,11 +57,14 @@ bool BakeContext::writeFile(const std::string& relativePath, const std::vector<u
         std::cerr << "starveil-baker: " << relativePath << " written twice (\"" << record.usedBy
                   << "\", then \"" << usedBy << "\")\n";
       record.usedBy = usedBy;
-      return true;
+      return;
     }
   }
   records_.push_back({relativePath, usedBy});
-  return true;
+}
+
+void BakeContext::takeRecords(const BakeContext& other) {
+  for (const Record& r : other.records()) addRecord(r.path, r.usedBy);
 }
 
 bool BakeContext::writeText(const std::string& relativePath, const std::string& text,

@@ -29,8 +29,12 @@ class BakeContext {
     std::string usedBy;
   };
   const std::vector<Record>& records() const { return records_; }
+  // Adds another context's records after this one's, as if its files had been written here.
+  void takeRecords(const BakeContext& other);
 
  private:
+  void addRecord(const std::string& relativePath, const std::string& usedBy);
+
   std::string root_;
   std::vector<Record> records_;
 };

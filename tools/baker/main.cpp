@@ -4,9 +4,11 @@
 #include "tools/baker/BakeContext.h"
 #include "tools/baker/BakeUnits.h"
 #include "tools/baker/ContactSheet.h"
+#include "tools/baker/ParallelBake.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -15,8 +17,9 @@
 namespace {
 
 void usage() {
-  std::cerr << "usage: starveil-baker OUTPUT_DIR [--list] [--doc FILE] [--contact-sheet DIR]\n"
+  std::cerr << "usage: starveil-baker OUTPUT_DIR [--jobs N] [--list] [--doc FILE] [--contact-sheet DIR]\n"
                "  OUTPUT_DIR           resources root to bake into (folders are made)\n"
+               "  --jobs N             units baked at a time (default: the processors at hand)\n"
                "  --list               print every baked file and who uses it\n"
                "  --doc FILE           write the Markdown inventory (docs/assets.md)\n"
                "  --contact-sheet DIR  render every picture and frame onto labelled pages\n";
@@ -27,10 +30,17 @@ void usage() {
 int main(int argc, char** argv) {
   std::string output, docFile, contactDir;
   bool list = false;
+  int jobs = baker::availableProcessors();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--list") {
       list = true;
+    } else if (arg == "--jobs" && i + 1 < argc) {
+      jobs = std::atoi(argv[++i]);
+      if (jobs < 1) {
+        usage();
+        return 2;
+      }
     } else if ((arg == "--doc" || arg == "--contact-sheet") && i + 1 < argc) {
       (arg == "--doc" ? docFile : contactDir) = argv[++i];
     } else if (arg == "-h" || arg == "--help") {
@@ -53,7 +63,7 @@ int main(int argc, char** argv) {
   // A unit throws when an asset would break a rule the game relies on (a concave body, a
   // container that cannot hold its balls); the build must stop then, not ship it.
   try {
-    for (baker::BakeUnit unit : baker::allBakeUnits()) unit(context);
+    baker::bakeInParallel(baker::allBakeUnits(), context, jobs);
   } catch (const std::exception& error) {
     std::cerr << "starveil-baker: " << error.what() << "\n";
     return 1;

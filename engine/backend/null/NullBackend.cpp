@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 // Shared by every instance, so a texture that outlives a replaced backend never names a new one.
-TextureHandle nextTextureHandle = 1;
+TextureHandle nextNullTextureHandle = 1;
 }  // namespace
 
 NullBackend::NullBackend(Size frameSize) : frameSize_(frameSize) {}
@@ -19,7 +19,7 @@ bool NullBackend::pollEvent(BackendEvent& out) {
 }
 
 TextureHandle NullBackend::createTexture(const Image& image, PixelFormat format) {
-  const TextureHandle handle = nextTextureHandle++;
+  const TextureHandle handle = nextNullTextureHandle++;
   textures_[handle] = {Size(static_cast<float>(image.width()), static_cast<float>(image.height())), format};
   return handle;
 }

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "engine/resources/ResourceTestSupport.h"
 
 namespace engine {
@@ -62,21 +59,6 @@ TEST_F(FileUtilsTest, ResolvesSubfoldersAbsolutePathsAndMisses) {
   EXPECT_FALSE(files->isFileExist("missing.txt"));
   EXPECT_EQ(files->getStringFromFile("missing.txt"), "");
   EXPECT_TRUE(files->getDataFromFile("missing.txt").empty());
-}
-
-// A file is read whole, every byte (NULs, a size not a multiple of anything), including one whose
-// size the system reports as 0 although it has text (/proc).
-TEST_F(FileUtilsTest, ReadsEveryByteOfAFile) {
-  std::string bytes;
-  for (unsigned i = 0; i < 300001; ++i) bytes.push_back(static_cast<char>((i * 7919u) % 256));
-  const std::string path = dir.write("blob.bin", bytes);
-  EXPECT_EQ(files->getStringFromFile(path), bytes);
-  const std::vector<unsigned char> data = files->getDataFromFile(path);
-  EXPECT_EQ(std::string(data.begin(), data.end()), bytes);
-  EXPECT_EQ(files->getStringFromFile(dir.write("empty.txt", "")), "");
-  if (files->isFileExist("/proc/self/status")) {
-    EXPECT_NE(files->getStringFromFile("/proc/self/status").find("Name:"), std::string::npos);
-  }
 }
 
 TEST_F(FileUtilsTest, ForgetsAFileThatWasRemoved) {

@@ -105,7 +105,7 @@ TEST_F(WidgetParticleTest, AnEffectAddedHiddenStartsWhenShown) {
 }
 
 TEST_F(WidgetParticleTest, SameSeedSameSparks) {
-  auto run = [this] {
+  auto run = [] {
     Random::seed(42);
     ParticleSystem* system = ParticleSystem::create("layout/burst.plist");
     step(system, 12);

@@ -104,7 +104,7 @@ TEST_F(StoreLifecycleTest, AReadOnlyStoreShowsItsProgressAndKeepsThisRunsChanges
     chmod(saves().c_str(), c.dirMode);
     chmod(dir.path().c_str(), 0755);
     const int code = inChild(
-        [this] {
+        [] {
           LogCapture log;
           UserDefault* store = UserDefault::getInstance();
           if (store->isPersistent()) return 1;

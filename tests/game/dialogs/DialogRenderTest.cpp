@@ -24,26 +24,14 @@ namespace {
 
 using Store = MyCCUserDefault;
 
-class DialogRenderTest : public DialogSceneTest {
+class DialogRenderTest : public GameTestSupport::OffscreenRenderTest<DialogSceneTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    engine::AutoreleasePool::instance().clear();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    DialogSceneTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setClearColor(engine::Color4B(0, 0, 0, 255));
   }
-  void TearDown() override {
-    DialogSceneTest::TearDown();
-    GameTestSupport::dropOffscreenSdl();
-    engine::Device::clearLanguageOverride();
-    StringValue::resetLanguageForTests();
-  }
-  void useLanguage(bool chinese) {
-    engine::Device::setLanguageOverride(chinese ? engine::LanguageType::Chinese
-                                                : engine::LanguageType::English);
-    StringValue::resetLanguageForTests();
+  static void useLanguage(bool chinese) {
+    OffscreenRenderTest::useLanguage(chinese ? engine::LanguageType::Chinese : engine::LanguageType::English);
   }
   // Level 1 after "Go!", then `showIt`, then the dialog at rest.
   engine::Image shoot(int level, const std::function<void()>& showIt) {
@@ -52,15 +40,8 @@ class DialogRenderTest : public DialogSceneTest {
     frames(150);
     showIt();
     seconds(2);
-    director()->drawScene();
-    engine::Image shot;
-    EXPECT_TRUE(sdl->readPixels(shot));
-    return shot;
+    return OffscreenRenderTest::shoot();
   }
-  void save(const engine::Image& shot, const std::string& name) {
-    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
-  }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {

@@ -11,40 +11,19 @@
 namespace guidetest {
 namespace {
 
-class GuideRenderTest : public GuideTest {
+class GuideRenderTest : public GameTestSupport::OffscreenRenderTest<GuideTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    engine::AutoreleasePool::instance().clear();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    GuideTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setFixedDeltaTime(1.0f / 60);
     director()->setClearColor(engine::Color4B(30, 24, 60, 255));
   }
-  void TearDown() override {
-    GuideTest::TearDown();
-    GameTestSupport::dropOffscreenSdl();
-    engine::Device::clearLanguageOverride();
-    StringValue::resetLanguageForTests();
-  }
-  void useLanguage(engine::LanguageType language) {
-    engine::Device::setLanguageOverride(language);
-    StringValue::resetLanguageForTests();
-  }
-  engine::Image shoot() {
-    director()->drawScene();
-    engine::Image shot;
-    EXPECT_TRUE(sdl->readPixels(shot));
-    return shot;
-  }
   // Saves the shot beside the test and compares it with its golden.
   static void expectGolden(const engine::Image& shot, const std::string& name) {
-    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+    save(shot, name);
     const GameTestSupport::GoldenResult result = GameTestSupport::compareWithGolden(shot, name);
     EXPECT_TRUE(result.failure.empty()) << result.failure;
   }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 // The help over level 1 on first play: page 1 with the finger on the balls, and page 8 with the

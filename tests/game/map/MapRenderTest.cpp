@@ -10,20 +10,12 @@
 namespace maptest {
 namespace {
 
-class MapRenderTest : public MapTest {
+class MapRenderTest : public GameTestSupport::OffscreenRenderTest<MapTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    MapTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setClearColor(engine::Color4B(0, 0, 0, 255));
   }
-  void TearDown() override {
-    MapTest::TearDown();
-    GameTestSupport::dropOffscreenSdl();
-  }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 // A fresh install: the first sign's trail at the bottom, level 1 lit with the ship above it,
@@ -37,7 +29,7 @@ TEST_F(MapRenderTest, AFreshInstallMatchesTheGolden) {
   ASSERT_TRUE(sdl->readPixels(shot));
   ASSERT_EQ(shot.width(), 640);
   ASSERT_EQ(shot.height(), 960);
-  shot.savePng((std::filesystem::current_path() / "map_fresh_install.png").string());
+  save(shot, "map_fresh_install");
   const GameTestSupport::GoldenResult golden = GameTestSupport::compareWithGolden(shot, "map_fresh_install");
   if (golden.written) GTEST_SKIP() << "golden written";
   EXPECT_EQ(golden.failure, "");
@@ -65,8 +57,8 @@ TEST_F(MapRenderTest, TheRatingDialogsKeepTheirTextsInsideThePanel) {
     frames(2);
     engine::Image shot;
     ASSERT_TRUE(sdl->readPixels(shot));
-    const char* names[] = {"map_rate_en.png", "map_rate_zh.png", "map_coming_soon.png"};
-    shot.savePng((std::filesystem::current_path() / names[chinese]).string());
+    const char* names[] = {"map_rate_en", "map_rate_zh", "map_coming_soon"};
+    save(shot, names[chinese]);
   }
 }
 

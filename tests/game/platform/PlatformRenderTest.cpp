@@ -19,35 +19,21 @@
 namespace platformtest {
 namespace {
 
-class PlatformRenderTest : public PlatformSceneTest {
+class PlatformRenderTest : public GameTestSupport::OffscreenRenderTest<PlatformSceneTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    engine::AutoreleasePool::instance().clear();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    PlatformSceneTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setFixedDeltaTime(1.0f / 60);
   }
-  void TearDown() override {
-    engine::Device::clearLanguageOverride();
-    StringValue::resetLanguageForTests();
-    PlatformSceneTest::TearDown();
-    GameTestSupport::dropOffscreenSdl();
-  }
-  void useLanguage(const std::string& lang) {
-    engine::Device::setLanguageOverride(lang == "zh" ? engine::LanguageType::Chinese
-                                                     : engine::LanguageType::English);
-    StringValue::resetLanguageForTests();
+  static void useLanguage(const std::string& lang) {
+    OffscreenRenderTest::useLanguage(lang == "zh" ? engine::LanguageType::Chinese
+                                                  : engine::LanguageType::English);
   }
   engine::Image shoot(const std::string& name) {
-    director()->drawScene();
-    engine::Image shot;
-    EXPECT_TRUE(sdl->readPixels(shot));
-    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+    engine::Image shot = OffscreenRenderTest::shoot();
+    save(shot, name);
     return shot;
   }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(PlatformRenderTest, EveryPlatformScreenInBothLanguages) {

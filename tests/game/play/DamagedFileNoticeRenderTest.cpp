@@ -21,29 +21,19 @@
 namespace maptest {
 namespace {
 
-class DamagedFileNoticeRenderTest : public MapTest {
+class DamagedFileNoticeRenderTest : public GameTestSupport::OffscreenRenderTest<MapTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    MapTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setClearColor(engine::Color4B(0, 0, 0, 255));
-  }
-  void TearDown() override {
-    engine::Device::clearLanguageOverride();
-    StringValue::resetLanguageForTests();
-    MapTest::TearDown();
-    GameTestSupport::dropOffscreenSdl();
   }
   engine::Image shoot(const std::string& name) {
     frames(10);
     engine::Image shot;
     EXPECT_TRUE(sdl->readPixels(shot));
-    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+    save(shot, name);
     return shot;
   }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(DamagedFileNoticeRenderTest, TheBoxNamesTheFileOverTheMap) {

@@ -13,19 +13,11 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr long kWindowPixels = 640L * 960;
 
-class GameSceneIdleTest : public GameSceneTest {
+class GameSceneIdleTest : public GameTestSupport::OffscreenRenderTest<GameSceneTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    engine::AutoreleasePool::instance().clear();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    GameSceneTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setFixedDeltaTime(1.0f / kFramesPerSecond);
-  }
-  void TearDown() override {
-    GameSceneTest::TearDown();
-    GameTestSupport::dropOffscreenSdl();
   }
   // Level 1 after its banner, the balls fallen and asleep.
   void restOnLevelOne() {
@@ -35,7 +27,6 @@ class GameSceneIdleTest : public GameSceneTest {
     for (int i = 0; i < 2 * kFramesPerSecond; ++i) director()->drawScene();
     ASSERT_TRUE(game->getField()->isStarted());
   }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(GameSceneIdleTest, AtRestOnlyTheMovingCornersAreDrawnAgain) {

@@ -21,22 +21,13 @@
 namespace scenetest {
 namespace {
 
-class GameSceneRenderTest : public GameSceneTest {
+class GameSceneRenderTest : public GameTestSupport::OffscreenRenderTest<GameSceneTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    engine::AutoreleasePool::instance().clear();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    GameSceneTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setFixedDeltaTime(1.0f / 60);
     director()->setClearColor(engine::Color4B(0, 0, 0, 255));
   }
-  void TearDown() override {
-    GameSceneTest::TearDown();
-    GameTestSupport::dropOffscreenSdl();
-  }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 int channelDistance(const engine::Color4B& a, const engine::Color4B& b) {
@@ -82,9 +73,7 @@ TEST_F(GameSceneRenderTest, OtherWindowShapesAreFilled) {
     director()->drawScene();
     engine::Image shot;
     ASSERT_TRUE(sdl->readPixels(shot));
-    shot.savePng((std::filesystem::current_path() /
-                  ("gamescene_" + std::to_string(w) + "x" + std::to_string(h) + ".png"))
-                     .string());
+    save(shot, "gamescene_" + std::to_string(w) + "x" + std::to_string(h));
     const int W = shot.width(), H = shot.height();
     for (auto [x, y] : {std::pair{1, 1}, {W - 2, 1}, {1, H - 2}, {W - 2, H - 2}})
       EXPECT_GT(channelDistance(shot.pixelAt(x, y), engine::Color4B(0, 0, 0, 255)), 0) << x << "," << y;

@@ -18,7 +18,7 @@
 
 namespace {
 
-engine::AudioEngine* audio() {
+engine::AudioEngine* audioEngine() {
   return engine::AudioEngine::getInstance();
 }
 engine::Director* director() {
@@ -60,14 +60,14 @@ class AppDelegateTest : public ::testing::Test {
     engine::Device::setLanguageOverride(engine::LanguageType::English);
     StringValue::resetLanguageForTests();
     engine::MessageBox::clearShown();
-    audio()->stopBackgroundMusic();
-    audio()->clearPlayedEffects();
+    audioEngine()->stopBackgroundMusic();
+    audioEngine()->clearPlayedEffects();
     director()->reset();
   }
   void TearDown() override {
     AppDelegate::hooks() = {};
-    audio()->stopBackgroundMusic();
-    audio()->resumeAllEffects();
+    audioEngine()->stopBackgroundMusic();
+    audioEngine()->resumeAllEffects();
     director()->reset();
     engine::AutoreleasePool::instance().clear();
     engine::Device::clearLanguageOverride();
@@ -107,7 +107,7 @@ TEST_F(AppDelegateTest, BackgroundStopsFramesTimeAndSound) {
   app_.applicationDidEnterBackground();
   EXPECT_FALSE(director()->isAnimating());
   EXPECT_TRUE(director()->isPaused());
-  EXPECT_TRUE(audio()->areEffectsPaused());
+  EXPECT_TRUE(audioEngine()->areEffectsPaused());
   EXPECT_EQ(paused, 1);
 
   int resumed = 0;
@@ -115,7 +115,7 @@ TEST_F(AppDelegateTest, BackgroundStopsFramesTimeAndSound) {
   app_.applicationWillEnterForeground();
   EXPECT_TRUE(director()->isAnimating());
   EXPECT_FALSE(director()->isPaused());
-  EXPECT_FALSE(audio()->areEffectsPaused());
+  EXPECT_FALSE(audioEngine()->areEffectsPaused());
   EXPECT_EQ(resumed, 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(AppDelegateTest, RateRewardIsPaidExactlyOnce) {
   ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
   EXPECT_EQ(engine::MessageBox::shown()[0].message, "You've just earned 20 dragon eggs!");
   EXPECT_EQ(engine::MessageBox::shown()[0].title, "Congratulations!");
-  EXPECT_EQ(audio()->playedEffects(), (std::vector<std::string>{"sound/get_coin.mp3"}));
+  EXPECT_EQ(audioEngine()->playedEffects(), (std::vector<std::string>{"sound/get_coin.mp3"}));
 
   app_.applicationDidEnterBackground();
   app_.applicationWillEnterForeground();
@@ -151,19 +151,19 @@ TEST_F(AppDelegateTest, MusicOffStaysOffButEffectsResumeAnyway) {
   MyCCUserDefault::saveIntForKey(4, 1);
   app_.applicationDidEnterBackground();
   app_.applicationWillEnterForeground();
-  EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
-  EXPECT_FALSE(audio()->areEffectsPaused());
+  EXPECT_FALSE(audioEngine()->isBackgroundMusicPlaying());
+  EXPECT_FALSE(audioEngine()->areEffectsPaused());
 }
 
 TEST_F(AppDelegateTest, MusicOnResumesWithoutRestarting) {
   if (!haveMusic()) GTEST_SKIP() << "sounds not baked";
   app_.applicationWillEnterForeground();  // nothing playing yet: starts the music
-  EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+  EXPECT_TRUE(audioEngine()->isBackgroundMusicPlaying());
   app_.applicationDidEnterBackground();
-  EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+  EXPECT_FALSE(audioEngine()->isBackgroundMusicPlaying());
   app_.applicationWillEnterForeground();
-  EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
-  EXPECT_EQ(audio()->currentBackgroundMusic(), "sound/sounds_bg.mp3");
+  EXPECT_TRUE(audioEngine()->isBackgroundMusicPlaying());
+  EXPECT_EQ(audioEngine()->currentBackgroundMusic(), "sound/sounds_bg.mp3");
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "Classes/shell/StringValue.h"
 #include "engine/backend/FontAliases.h"
+#include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/services/Device.h"
 #include "game/support/GameTestSupport.h"
 #include "tests/engine/HeadlessSdl.h"
 
@@ -41,5 +48,41 @@ inline void dropOffscreenSdl() {
   engine::setBackend(nullptr);
   engine::FontAliases::instance().reset();
 }
+
+// A screen's own test fixture `Base`, drawn into an offscreen SDL window of the design size: the
+// window comes before the screen is built and goes after it, with the language the shots used.
+template <class Base>
+class OffscreenRenderTest : public Base {
+ protected:
+  void SetUp() override {
+    engine::Director::getInstance()->reset();
+    engine::AutoreleasePool::instance().clear();
+    sdl = useOffscreenSdl();
+    ASSERT_TRUE(sdl);
+    Base::SetUp();
+  }
+  void TearDown() override {
+    Base::TearDown();
+    engine::Device::clearLanguageOverride();
+    StringValue::resetLanguageForTests();
+    dropOffscreenSdl();
+  }
+  static void useLanguage(engine::LanguageType language) {
+    engine::Device::setLanguageOverride(language);
+    StringValue::resetLanguageForTests();
+  }
+  // The next frame, drawn and read back.
+  engine::Image shoot() {
+    engine::Director::getInstance()->drawScene();
+    engine::Image shot;
+    EXPECT_TRUE(sdl->readPixels(shot));
+    return shot;
+  }
+  // A shot to look at, written to the working folder.
+  static void save(const engine::Image& shot, const std::string& name) {
+    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+  }
+  engine::SdlBackend* sdl = nullptr;
+};
 
 }  // namespace GameTestSupport

@@ -11,29 +11,12 @@
 namespace titletest {
 namespace {
 
-class TitleRenderTest : public TitleTest {
+class TitleRenderTest : public GameTestSupport::OffscreenRenderTest<TitleTest> {
  protected:
   void SetUp() override {
-    director()->reset();
-    engine::AutoreleasePool::instance().clear();
-    sdl = GameTestSupport::useOffscreenSdl();
-    ASSERT_TRUE(sdl);
-    TitleTest::SetUp();
+    OffscreenRenderTest::SetUp();
     director()->setFixedDeltaTime(1.0f / 60);
   }
-  void TearDown() override {
-    TitleTest::TearDown();
-    engine::Device::clearLanguageOverride();
-    StringValue::resetLanguageForTests();
-    GameTestSupport::dropOffscreenSdl();
-  }
-  engine::Image shoot() {
-    director()->drawScene();
-    engine::Image shot;
-    EXPECT_TRUE(sdl->readPixels(shot));
-    return shot;
-  }
-  engine::SdlBackend* sdl = nullptr;
 };
 
 // The title screen as a player first sees it, today's award already paid.
@@ -43,7 +26,7 @@ TEST_F(TitleRenderTest, TheTitleScreenMatchesTheGolden) {
   const engine::Image shot = shoot();
   ASSERT_EQ(shot.width(), 640);
   ASSERT_EQ(shot.height(), 960);
-  shot.savePng((std::filesystem::current_path() / "title_screen.png").string());
+  save(shot, "title_screen");
   const GameTestSupport::GoldenResult golden = GameTestSupport::compareWithGolden(shot, "title_screen");
   if (golden.written) GTEST_SKIP() << "golden written";
   EXPECT_EQ(golden.failure, "");
@@ -98,7 +81,7 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
     ASSERT_TRUE(launch());
     frames(30);
     const engine::Image award = shoot();
-    award.savePng((std::filesystem::current_path() / (std::string("title_award_") + lang + ".png")).string());
+    save(award, std::string("title_award_") + lang);
     ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
     engine::MessageBox::clearShown();
 
@@ -109,7 +92,7 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
     ASSERT_TRUE(loading);
     for (int i = 0; i < 12; ++i) loading->loaddingCallBack(nullptr);
     const engine::Image shot = shoot();
-    shot.savePng((std::filesystem::current_path() / (std::string("loading_") + lang + ".png")).string());
+    save(shot, std::string("loading_") + lang);
     // The caption is drawn: white pixels under the logo.
     int white = 0;
     for (int y = 900; y < 960; ++y)

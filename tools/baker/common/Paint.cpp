@@ -1,15 +1,12 @@
 #include "tools/baker/common/Paint.h"
 
+#include "tools/baker/common/MathConstants.h"
 #include "tools/baker/common/SeededRandom.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace baker::paint {
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 Rgb hex(uint32_t rgb) {
   return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};

@@ -1,12 +1,11 @@
 #include "tools/baker/field/DragonPainter.h"
+#include "tools/baker/common/MathConstants.h"
 
 #include <cmath>
 
 namespace baker {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using paint::ellipsePath;
 

@@ -1,5 +1,6 @@
 // Effect sheets: chain links, lightning bolts, reward-ball overlays, meteor and fire.
 
+#include "tools/baker/common/MathConstants.h"
 #include "tools/baker/field/FieldSheetUnits.h"
 
 #include "tools/baker/common/AtlasPacker.h"
@@ -14,7 +15,6 @@ namespace baker {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int F = outlines::kBallFrame;
 constexpr double C = F / 2.0;
 

@@ -1,4 +1,5 @@
 #include "tools/baker/field/Geometry.h"
+#include "tools/baker/common/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,6 @@
 namespace baker::geometry {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 double cross(Pt o, Pt a, Pt b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }

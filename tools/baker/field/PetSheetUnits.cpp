@@ -1,5 +1,6 @@
 // The two pets that shove balls around: a lovely star bunny and a little evil imp.
 
+#include "tools/baker/common/MathConstants.h"
 #include "tools/baker/field/FieldSheetUnits.h"
 
 #include "tools/baker/common/AtlasPacker.h"
@@ -12,9 +13,8 @@ namespace baker {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int F = outlines::kBallFrame;
-constexpr double C = F / 2.0;
+constexpr int kPetFrame = outlines::kBallFrame;
+constexpr double kPetCentre = kPetFrame / 2.0;
 
 struct PetPose {
   double squash = 1;   // vertical scale
@@ -43,10 +43,10 @@ void body(cairo_t* cr, Rgb skin, const PetPose& pose) {
 }
 
 Canvas lovely(const PetPose& pose) {
-  Canvas c(F, F);
+  Canvas c(kPetFrame, kPetFrame);
   cairo_t* cr = c.cr();
   const Rgb skin = paint::hex(0xFF9BC8);
-  cairo_translate(cr, C, C + 4);
+  cairo_translate(cr, kPetCentre, kPetCentre + 4);
   cairo_rotate(cr, pose.lean);
   // Long ears.
   for (int side : {-1, 1}) {
@@ -103,10 +103,10 @@ Canvas lovely(const PetPose& pose) {
 }
 
 Canvas evil(const PetPose& pose) {
-  Canvas c(F, F);
+  Canvas c(kPetFrame, kPetFrame);
   cairo_t* cr = c.cr();
   const Rgb skin = paint::hex(0x7A4BD1);
-  cairo_translate(cr, C, C + 3);
+  cairo_translate(cr, kPetCentre, kPetCentre + 3);
   cairo_rotate(cr, pose.lean);
   // Arrow tail behind.
   cairo_new_path(cr);

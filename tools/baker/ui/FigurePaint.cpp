@@ -1,4 +1,5 @@
 #include "tools/baker/ui/FigurePaint.h"
+#include "tools/baker/common/MathConstants.h"
 
 #include <cmath>
 
@@ -8,8 +9,6 @@
 namespace baker::figure {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using paint::ellipsePath;
 

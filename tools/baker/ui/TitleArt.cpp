@@ -1,4 +1,5 @@
 #include "tools/baker/ui/TitleArt.h"
+#include "tools/baker/common/MathConstants.h"
 
 #include <cmath>
 
@@ -10,8 +11,6 @@
 namespace baker::title {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The title word in gold with a dark outline, centred at (cx, cy).
 void word(cairo_t* cr, double cx, double cy, double size) {

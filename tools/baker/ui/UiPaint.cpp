@@ -1,4 +1,5 @@
 #include "tools/baker/ui/UiPaint.h"
+#include "tools/baker/common/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +7,6 @@
 namespace baker::uipaint {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 Rgb faceColour(Rgb base, Face face) {
   switch (face) {

@@ -1,4 +1,5 @@
 #include "tools/baker/ui/ZodiacArt.h"
+#include "tools/baker/common/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace baker::zodiac {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using paint::ellipsePath;
 

@@ -1,4 +1,5 @@
 #include "tools/baker/ui/ZodiacMap.h"
+#include "tools/baker/common/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@ namespace baker {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMapHeight = ZodiacMap::kPictures * ZodiacMap::kPictureHeight;
 constexpr double kSignHeight = 2.0 * ZodiacMap::kPictureHeight;
 constexpr double kStep = 4.0;  // trail sampling step in content points

@@ -1,0 +1,29 @@
+# Run after a test binary is built (cmake -P): lists its tests and writes one CTest test per test
+# suite, `<Suite>` running `--gtest_filter=<Suite>.*` in one process. A process per test paid the
+# sanitized binary's start and exit (0.15 s) and every fixture's first loads again for each of
+# ~500 tests; a suite's tests share them, and each still reports on its own in the output.
+#   -DTEST_EXECUTABLE=... -DCTEST_FILE=... -DWORKING_DIRECTORY=... -DTEST_ENVIRONMENT="A=1|B=2"
+string(REPLACE "|" ";" environment "${TEST_ENVIRONMENT}")
+execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
+  WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+  OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${rc}):\n${listing}")
+endif()
+
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+foreach(line IN LISTS lines)
+  # A suite line is "Suite." or "Prefix/Suite.  # TypeParam = ..."; test lines are indented.
+  if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( .*)?$")
+    set(suite "${CMAKE_MATCH_1}")
+    string(APPEND script
+      "add_test([=[${suite}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+      "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKING_DIRECTORY}]=]"
+      " ENVIRONMENT [=[${environment}]=]"
+      # Skipped only when every test of the suite skipped; a skip beside passes is in the output.
+      " SKIP_REGULAR_EXPRESSION [=[\\[  PASSED  \\] 0 tests\\.]=])\n")
+  endif()
+endforeach()
+file(WRITE "${CTEST_FILE}" "${script}")
