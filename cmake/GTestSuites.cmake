@@ -13,7 +13,12 @@ endif()
 
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+# Skipped only when every test of the suite skipped: the summary's passed count is 0 and the
+# skipped list ends the output, with no failed list after it. (CTest's skip expression wins over
+# the exit code, so a bare "0 tests passed" would call a failing suite skipped.) A skip beside
+# passes leaves the suite passed, the skip shown in its output.
 set(script "")
+string(APPEND script [=[set(all_skipped "\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [0-9]+ tests?, listed below:\n(\\[  SKIPPED \\] [^\n]*\n)*$")]=] "\n")
 foreach(line IN LISTS lines)
   # A suite line is "Suite." or "Prefix/Suite.  # TypeParam = ..."; test lines are indented.
   if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( .*)?$")
@@ -21,9 +26,7 @@ foreach(line IN LISTS lines)
     string(APPEND script
       "add_test([=[${suite}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
       "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKING_DIRECTORY}]=]"
-      " ENVIRONMENT [=[${environment}]=]"
-      # Skipped only when every test of the suite skipped; a skip beside passes is in the output.
-      " SKIP_REGULAR_EXPRESSION [=[\\[  PASSED  \\] 0 tests\\.]=])\n")
+      " ENVIRONMENT [=[${environment}]=] SKIP_REGULAR_EXPRESSION \"\${all_skipped}\")\n")
   endif()
 endforeach()
 file(WRITE "${CTEST_FILE}" "${script}")

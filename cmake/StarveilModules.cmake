@@ -33,9 +33,6 @@ function(starveil_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # CTest starts the binary once per test: a position-dependent one starts without relocating
-  # its 1.7 million sanitizer-metadata pointers each time (0.12 s a start instead of 0.16 s).
-  target_link_options(${name} PRIVATE -no-pie)
   if(TARGET starveil_test_pch)
     target_precompile_headers(${name} REUSE_FROM starveil_test_pch)
   endif()

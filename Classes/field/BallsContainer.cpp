@@ -77,6 +77,7 @@ bool BallsContainer::isTimesLevel() const {
 void BallsContainer::setLevel(LevelBean* newLevel) {
   score = chainsLeft = timesLeft = iceLeft = goodsLeft = 0;
   started = busy = settled = completeShown = touchActive = paused = gameTouchDisabled = false;
+  filledOnce = goodsWaitForFill = false;
   fingerColour = -1;
   eggsEarned = 0;
   // A level left half-way (to the map, say) must not hand its wait or its waves to the next one.
@@ -178,7 +179,11 @@ void BallsContainer::startLevelBanner() {
 
 void BallsContainer::loadGameCallBack() {
   if (level && level->getLevelNum() > 30) scheduleUpdate();
-  dropCollectGoods();
+  if (filledOnce || !level || level->getBallsCount() <= 0) {
+    dropCollectGoods();
+  } else {
+    goodsWaitForFill = true;
+  }
   started = true;
   goodsCountdown = 2 + static_cast<int>(Random::below(4));
   schedule([this](float dt) { updateGame(dt); }, kUpdateGameKey, 1.0f);
@@ -229,7 +234,12 @@ void BallsContainer::tickB2World(float dt) {
   hintPair.clear();
 
   settled = resting >= ballsInWorld - 2;
-  if (noChain && !clickable && settled && started && !busy && !completeShown) reshuffle();
+  if (level && ballsInWorld >= level->getBallsCount()) filledOnce = true;
+  if (goodsWaitForFill && filledOnce) {
+    goodsWaitForFill = false;
+    dropCollectGoods();
+  }
+  if (noChain && !clickable && settled && started && filledOnce && !busy && !completeShown) reshuffle();
 }
 
 void BallsContainer::stepBall(Ball* ball, const Vec2& previous, int& resting, int& eggs, bool& noChain,

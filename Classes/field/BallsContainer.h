@@ -205,6 +205,12 @@ class BallsContainer : public engine::Layer {
   bool started = false;
   bool busy = false;
   bool settled = false;
+  // Set once the refill has brought the level's ball count into the world; until then a nearly
+  // empty container (levels whose step starts at "Go!") would be judged to have no move left.
+  bool filledOnce = false;
+  // The goods due at "Go!" wait for a filled container: dropped into an empty one they fell
+  // straight to the floor and were collected before the first move.
+  bool goodsWaitForFill = false;
   bool completeShown = false;
   bool touchActive = false;
   bool paused = false;

@@ -136,15 +136,19 @@ TEST_F(BotSoakTest, UntilWonLeavesAWonLevelAtItsGoalBeforeTheBonusPhase) {
   EXPECT_EQ(quick["moves"], full["moves"]);  // the same play up to the goal
 }
 
-TEST(BotOptionsTest, LevelsToPlay) {
+// On the launched game: a first level look-up on a bare process would find no resources and
+// leave the game without levels for every later test in the process.
+class BotOptionsTest : public headless_test::LaunchedGameTest {};
+
+TEST_F(BotOptionsTest, LevelsToPlay) {
   headless::BotOptions options;
   std::string error;
   EXPECT_TRUE(headless::botLevels(options, 0, error).empty());
   EXPECT_NE(error.find("--level N or --all-levels"), std::string::npos);
   error.clear();
   EXPECT_TRUE(headless::botLevels(options, 99999, error).empty());
-  // The answer says which levels there are (none in this test's own process).
-  EXPECT_NE(error.find("no level 99999: the level file holds"), std::string::npos) << error;
+  // The answer says which levels there are.
+  EXPECT_NE(error.find("no level 99999: the level file holds levels 1 to"), std::string::npos) << error;
 }
 
 }  // namespace

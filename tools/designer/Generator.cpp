@@ -203,6 +203,7 @@ std::vector<LevelDraft> generateLevels(const Plan& plan, uint64_t seed) {
         // A rate other than 0 and 1 drops once, one or two items: more could never all come down.
         if (level.goodsRate > 1 && level.mascot + level.gem + level.plant > 1) level.goodsRate = 0;
         ++goodsIndex;
+        level.minMoves = sign.minMoves;
         level.limitChains = lerp(sign.movesFrom, sign.movesTo, t);
       } else if (mode == "times") {
         level.limitTimes = lerp(sign.secondsFrom, sign.secondsTo, t);

@@ -34,6 +34,7 @@ struct LevelDraft {
   std::vector<Mechanic> firstSeen;  // mechanics no earlier level had
   int plannedWins = 5;              // of 5 seeds
   double slack = 0;                 // how far the target sits below the planned seed's result
+  int minMoves = 0;                 // a goods level gives at least these moves (a person's floor)
   bool goods() const { return mascot + gem + plant > 0; }
 };
 

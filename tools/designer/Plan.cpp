@@ -55,6 +55,10 @@ bool readPlan(const std::string& text, Plan& plan, std::string& error) {
       for (std::string c; in >> c;) plan.goodsSafe.push_back(c);
       continue;
     }
+    if (key == "min-moves" && !sign) {
+      if (!(in >> plan.minMoves) || plan.minMoves < 0) return fail("bad values for 'min-moves'");
+      continue;
+    }
     if (key == "sign") {
       plan.signs.emplace_back();
       sign = &plan.signs.back();
@@ -107,12 +111,15 @@ bool readPlan(const std::string& text, Plan& plan, std::string& error) {
            sign->winsLast >= 3 && sign->winsHard >= 3 && sign->winsNormal <= 5;
     } else if (key == "mix") {
       ok = static_cast<bool>(in >> sign->mixMax);
+    } else if (key == "min-moves") {
+      ok = static_cast<bool>(in >> sign->minMoves) && sign->minMoves >= 0;
     } else {
       return fail("unknown key '" + key + "'");
     }
     if (!ok) return fail("bad values for '" + key + "'");
   }
-  for (const SignPlan& s : plan.signs) {
+  for (SignPlan& s : plan.signs) {
+    if (s.minMoves < 0) s.minMoves = plan.minMoves;
     if (s.containers.empty() || s.modes.empty()) {
       error = "sign " + s.name + " needs containers and modes";
       return false;

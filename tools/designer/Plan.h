@@ -25,12 +25,14 @@ struct SignPlan {
   std::map<int, std::vector<Mechanic>> fresh;
   std::vector<int> hard;  // indexes of the hard levels; the next one is a breather
   int winsNormal = 5, winsHard = 4, winsLast = 3;
-  int mixMax = 2;  // most mechanics mixed into an ordinary level
+  int mixMax = 2;     // most mechanics mixed into an ordinary level
+  int minMoves = -1;  // fewest moves a goods level may give; -1: the plan's own
 };
 
 struct Plan {
   std::vector<SignPlan> signs;
   std::vector<std::string> goodsSafe;  // containers where a goods item cannot lodge on a ledge
+  int minMoves = 0;                    // fewest moves a goods level may give, unless a sign says otherwise
 };
 
 // Reads the plan text; on a fault returns false with `error` naming the line.

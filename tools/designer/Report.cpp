@@ -150,7 +150,7 @@ bool writeCurvePlot(const std::string& path, const std::vector<LevelDraft>& leve
     cairo_move_to(cr, left + plotW + 4, yMoves(m) + 4);
     cairo_show_text(cr, std::to_string(m).c_str());
   }
-  cairo_move_to(cr, left, height - 40);
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
   for (int lv = 50; lv <= static_cast<int>(n); lv += 50) {
     cairo_move_to(cr, xOf(static_cast<std::size_t>(lv - 1)) - 10, top + plotH + 18);
     cairo_show_text(cr, std::to_string(lv).c_str());

@@ -11,6 +11,8 @@ constexpr int kUnreachable = 99999999;
 constexpr int kProbeMoves = 60;
 constexpr int kProbeRounds = 5;
 constexpr int kVerifyRounds = 5;
+// A goods level the bot wins within this many moves was won by the first drop, not by play.
+constexpr int kMovesOfNoPlay = 2;
 
 int down50(double v) {
   return std::max(300, static_cast<int>(std::floor(v / 50.0)) * 50);
@@ -47,7 +49,7 @@ LevelDraft Tuner::probeOf(const LevelDraft& level) {
   return probe;
 }
 
-bool Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound) {
+Tuner::Fit Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound) {
   const int k = level.plannedWins;
   // Short of the plan, a level is simplified while rounds are left; at the end 3 of 5 will do.
   const int needed = lastRound ? kMinWins : k;
@@ -57,24 +59,59 @@ bool Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool lastR
     for (const Play& p : probe) {
       if (!timed(level) || p.iceLeft == 0) scores.push_back(p.score);
     }
-    if (static_cast<int>(scores.size()) < needed) return false;
+    if (static_cast<int>(scores.size()) < needed) return Fit::TooHard;
     std::sort(scores.rbegin(), scores.rend());
     const int kth = scores[std::min<std::size_t>(k, scores.size()) - 1];
     level.scoreTarget = down50(kth * (1.0 - level.slack));
-    return true;
+    return Fit::Settled;
   }
   std::vector<int> moves, scores;
   for (const Play& p : probe) {
     if (p.result == 2) moves.push_back(p.moves), scores.push_back(p.score);
   }
-  if (static_cast<int>(moves.size()) < needed) return false;
+  if (static_cast<int>(moves.size()) < needed) return Fit::TooHard;
   std::sort(moves.begin(), moves.end());
   std::sort(scores.begin(), scores.end());
   const int kth = moves[std::min<std::size_t>(k, moves.size()) - 1];
   // One move to spare: the last moves of a tight level are played a little differently.
-  level.limitChains = kth + 1 + static_cast<int>(std::lround(level.slack * 30));
+  const int limit = kth + 1 + static_cast<int>(std::lround(level.slack * 30));
+  level.limitChains = std::max(limit, level.minMoves);
   level.scoreTarget = down50(scores[scores.size() / 2] * 0.7);
-  return true;
+  return limit < level.minMoves ? Fit::TooEasy : Fit::Settled;
+}
+
+bool Tuner::playsItself(const std::vector<Play>& probe) {
+  std::vector<int> moves;
+  for (const Play& p : probe) {
+    if (p.result == 2) moves.push_back(p.moves);
+  }
+  if (moves.empty()) return false;
+  std::sort(moves.begin(), moves.end());
+  return moves[moves.size() / 2] <= kMovesOfNoPlay;
+}
+
+bool Tuner::harden(LevelDraft& level) {
+  constexpr int kMostGoods = 4;
+  if (level.mascot + level.gem + level.plant < kMostGoods) {
+    // The kind with the fewest items gets one more, so the sign's kinds all keep showing.
+    int* kinds[3] = {&level.mascot, &level.gem, &level.plant};
+    int* fewest = kinds[0];
+    for (int* k : kinds) {
+      if (*k < *fewest) fewest = k;
+    }
+    ++*fewest;
+    // A rate other than 0 and 1 drops only once, one or two items: more could never all come down.
+    if (level.goodsRate > 1) level.goodsRate = 0;
+    return true;
+  }
+  if (level.colours.size() < 6) {
+    int next = 0;
+    while (std::find(level.colours.begin(), level.colours.end(), next) != level.colours.end()) ++next;
+    level.colours.push_back(next);
+    std::sort(level.colours.begin(), level.colours.end());
+    return true;
+  }
+  return false;
 }
 
 void Tuner::simplify(LevelDraft& level) {
@@ -118,14 +155,48 @@ void Tuner::loosen(LevelDraft& level, const std::vector<Play>& plays) {
 std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   std::vector<std::size_t> open(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) open[i] = i;
+  // A goods level that gave fewer moves than its floor is hardened; its last easier form, set up
+  // with the floor, is kept in case the harder one is beyond the plan. A goods level simplified
+  // keeps its harder form and that form's plays, in case the simpler one plays itself.
+  using Form = std::pair<LevelDraft, std::vector<Play>>;  // a level and its probe
+  std::map<std::size_t, Form> easier, harder;
+  // Of a level too hard for its plan and the form one step easier: the harder one when the
+  // easier is won before a real move (the goods come down with the first balls) and the harder
+  // misses the plan by a seed at most; it is then planned for what it gives.
+  auto keepHarder = [](LevelDraft& level, const std::vector<Play>& probe, const Form& easierForm) {
+    if (!playsItself(easierForm.second) || wins(probe) < std::max(kMinWins, level.plannedWins - 1))
+      return false;
+    level.plannedWins = wins(probe);
+    settle(level, probe, true);
+    return true;
+  };
   for (int round = 1; round <= kProbeRounds && !open.empty(); ++round) {
     std::vector<LevelDraft> probes;
     for (std::size_t i : open) probes.push_back(probeOf(levels[i]));
     const auto plays = runs_.play(probes, "planner", seeds(), "probe " + std::to_string(round));
     std::vector<std::size_t> again;
     for (std::size_t i : open) {
-      if (settle(levels[i], plays.at(levels[i].num), round == kProbeRounds)) continue;
-      if (round == kProbeRounds) {
+      const bool lastRound = round == kProbeRounds;
+      const std::vector<Play>& probe = plays.at(levels[i].num);
+      const Fit fit = settle(levels[i], probe, lastRound);
+      if (fit == Fit::Settled) continue;
+      if (fit == Fit::TooEasy) {
+        if (const auto h = harder.find(i); h != harder.end()) {
+          // One step harder was short of the plan: that one, or this one with the floor.
+          LevelDraft hard = h->second.first;
+          if (keepHarder(hard, h->second.second, {levels[i], probe})) levels[i] = hard;
+          continue;
+        }
+        if (lastRound) continue;
+        easier[i] = {levels[i], probe};
+        if (harden(levels[i])) again.push_back(i);
+        continue;
+      }
+      if (const auto e = easier.find(i); e != easier.end()) {
+        if (!keepHarder(levels[i], probe, e->second)) levels[i] = e->second.first;
+        continue;
+      }
+      if (lastRound) {
         // Out of rounds: the bare level, which the bot always finishes.
         levels[i].placed.clear();
         levels[i].mechanics.clear();
@@ -134,6 +205,8 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
         again.push_back(i);
         continue;
       }
+      // A harder form that plays itself as well is no level to go back to.
+      if (levels[i].goods() && !playsItself(probe)) harder[i] = {levels[i], probe};
       simplify(levels[i]);
       again.push_back(i);
     }

@@ -22,10 +22,19 @@ class Tuner {
   static std::vector<int> seeds();
   static int wins(const std::vector<Play>& plays);
 
- private:
+  enum class Fit { Settled, TooHard, TooEasy };
   // From plays of the probe (an unreachable target, or a generous move limit): sets the level
-  // up, or returns false when the bot fell short on too many seeds.
-  static bool settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound);
+  // up (Settled); or TooHard when the bot fell short on too many seeds; or TooEasy when a goods
+  // level would give fewer moves than its floor (the level is then set up with the floor).
+  static Fit settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound);
+  // Makes a goods level harder within its own mechanics: one goods item more (up to four),
+  // else one colour more. False when neither is left.
+  static bool harden(LevelDraft& level);
+  // True when the goods of a goods level come down with hardly a move on most seeds it wins (the
+  // median): the first drop falls with the first balls, before the field is full.
+  static bool playsItself(const std::vector<Play>& probe);
+
+ private:
   static LevelDraft probeOf(const LevelDraft& level);
   static void simplify(LevelDraft& level);
   static void loosen(LevelDraft& level, const std::vector<Play>& plays);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/backend/Image.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ResourceTestSupport.h"
@@ -124,8 +125,9 @@ TEST_F(SpriteFrameCacheTest, BadAtlasesAddNothingAndLogOneLineNamingTheFile) {
   EXPECT_EQ(log.countContaining("broken_picture.png"), 1u);
 }
 
-// The frame cache follows the texture cache: a texture let go takes its frames along (so a later
-// load puts frames and batch nodes on one texture again), one kept keeps them.
+// The frame cache follows the texture cache: a texture let go (removed, or replaced under its
+// key) takes its frames along, so a later load puts frames and batch nodes on one texture again;
+// a texture kept keeps them.
 TEST_F(SpriteFrameCacheTest, FramesGoWithTheTexturesTheTextureCacheLetsGo) {
   dir.png("res/image/ball_all.png", 64, 32);
   dir.png("res/effect/line.png", 16, 16);
@@ -136,6 +138,12 @@ TEST_F(SpriteFrameCacheTest, FramesGoWithTheTexturesTheTextureCacheLetsGo) {
       {"removeAllTextures", [&] { textures->removeAllTextures(); }},
       {"removeTexture", [&] { textures->removeTexture(textures->textureForKey("image/ball_all.png")); }},
       {"removeTextureForKey", [&] { textures->removeTextureForKey("image/ball_all.png"); }},
+      {"replaced under its key",
+       [&] {
+         Image pixels;
+         pixels.initWithColor(64, 32, {0, 0, 0, 255});
+         textures->addImage(pixels, FileUtils::getInstance()->fullPathForFilename("image/ball_all.png"));
+       }},
   };
   for (const auto& [name, remove] : removals) {
     SCOPED_TRACE(name);

@@ -97,6 +97,30 @@ TEST_F(FieldTest, FromLevelThirtyOneBallsWaitForTheBanner) {
   EXPECT_LT(field->ballsInBodyOrder()[0]->getPositionY(), 500);
 }
 
+// From level 31 the step starts at "Go!", so play starts with the container still empty: no
+// move can be judged missing, and no goods dropped, before the refill has brought the level's
+// balls in (goods dropped into the empty container fell to the floor before any move).
+TEST_F(FieldTest, AnEmptyContainerAtGoIsFilledBeforeItsNoMoveCheckAndItsGoods) {
+  LevelBean* l = level(30);
+  l->setLevelNum(31);
+  l->setGoodsRate(1);
+  l->setCollectGoods(beans({{0, 0}, {0, 0}}, kBallTypeGoodsMascot));
+  makeField(l, false);
+  for (int i = 0; i < 100 && !field->isStarted(); ++i) frames(1);
+  ASSERT_TRUE(field->isStarted());
+  bool shown = false;
+  while (field->getBallsInWorld() < 30 && !shown) {
+    EXPECT_EQ(field->getPendingGoodsCount(), 2u) << "goods dropped with " << field->getBallsInWorld() << " balls in";
+    frames(1);
+    shown = field->getChildByTag(field::kTagNoMoveLabel) != nullptr;
+  }
+  EXPECT_FALSE(shown) << "reshuffled with " << field->getBallsInWorld() << " balls in";
+  EXPECT_EQ(field->getBallsInWorld(), 30);
+  frames(1);
+  EXPECT_LT(field->getPendingGoodsCount(), 2u);
+  EXPECT_EQ(field->getGoodsLeft(), 2);
+}
+
 TEST_F(FieldTest, NoMoveLeftReshufflesUnlessARewardBallIsOnTheField) {
   for (bool withReward : {false, true}) {
     SCOPED_TRACE(withReward);

@@ -1,6 +1,6 @@
 // What the player sees of the platform: the video offers, the demo video, the demo offer wall
 // and the WeChat panel, drawn offscreen in both languages (PNGs left in the working folder), and
-// goldens of the continue offer and the demo video.
+// goldens of the continue offer, the demo video and the offer wall.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,7 +66,8 @@ TEST_F(PlatformRenderTest, EveryPlatformScreenInBothLanguages) {
     host::DesktopHost::instance().ledger().earn(2);
     ASSERT_TRUE(host::OfferWallOverlay::show(host::DesktopHost::instance().ledger(), {}));
     frames(2);
-    shoot("platform_offer_wall_" + lang);
+    const engine::Image wall = shoot("platform_offer_wall_" + lang);
+    if (lang == "en") GameTestSupport::expectMatchesGolden(wall, "platform_offer_wall");
     host::OfferWallOverlay::current()->close();
 
     WeChatDialog::show(game.get(), 102);

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include <box2d/box2d.h>
+
 #include "Classes/field/BallsContainer.h"
 #include "Classes/play/PropAndTargetBar.h"
+#include "Classes/shell/GameConstants.h"
 #include "engine/backend/FontAliases.h"
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -52,6 +55,35 @@ TEST_F(GameSceneRenderTest, LevelOneAfterTheBannerMatchesTheGolden) {
     EXPECT_GT(channelDistance(shot.pixelAt(x, y), engine::Color4B(0, 0, 0, 255)), 0) << x << "," << y;
 
   GameTestSupport::expectMatchesGolden(shot, "gamescene_level1");
+}
+
+// Every bead in its six colours, bare, under one and two layers of nailed ice, under loose ice
+// and under a net, held still on an emptied field: the colour and the symbol read through each.
+TEST_F(GameSceneRenderTest, BeadsUnderIceAndNetsMatchTheGolden) {
+  engine::Random::seed(7);
+  LevelBean* level = LevelXmlParse::getLevel(1);
+  ASSERT_TRUE(level);
+  level->setBallsColorType({0, 1, 2, 3, 4, 5});  // nets take a level colour; reloaded for the next test
+  ASSERT_TRUE(open(1));
+  for (int i = 0; i < 150; ++i) director()->tick(1.0f / 60);
+  BallsContainer* field = game->getField();
+  ASSERT_TRUE(field->isStarted());
+  field->getWorld()->SetGravity(b2Vec2(0, 0));
+  for (const BallRef& ball : field->ballsInBodyOrder()) ball->destroyBall();
+  // Touching columns, one per colour: groups stand, so the field sees a move and keeps still.
+  for (int c = 0; c < 6; ++c) {
+    const float x = 80 + 96 * c;
+    ASSERT_TRUE(field->addNormalBall2Container(c, {x, 110}));
+    ASSERT_TRUE(field->addIceBall2Container(kBallTypeIceOneLayer, c, {x, 182}));
+    ASSERT_TRUE(field->addIceBall2Container(kBallTypeIceTwoLayers, c, {x, 254}));
+    ASSERT_TRUE(field->addIceBall2Container(kBallTypeIceLoose, c, {x, 326}));
+    ASSERT_TRUE(field->addExpandBall2Container(kBallTypeNetted, {x, 398}));
+  }
+  director()->tick(1.0f / 60);
+  director()->drawScene();
+  engine::Image shot;
+  ASSERT_TRUE(sdl->readPixels(shot));
+  GameTestSupport::expectMatchesGolden(shot, "field_bead_layers");
 }
 
 // Windows of other shapes keep the design size and show more around it: the backdrop still

@@ -130,35 +130,48 @@ Canvas nail() {
 }
 
 Canvas net() {
+  // Thin, wide-meshed cords that fade over the middle, so the bead's colour and symbol read
+  // through the net; the knots sit only on the outer part of the mesh.
   Canvas c(F, F);
   cairo_t* cr = c.cr();
-  cairo_save(cr);
+  constexpr double kMesh = 17;
+  constexpr int kCords = 3;
+  cairo_push_group(cr);
   cairo_arc(cr, C, C, 35, 0, 2 * kPi);
   cairo_clip(cr);
   cairo_translate(cr, C, C);
   cairo_rotate(cr, kPi / 4);
-  cairo_set_line_width(cr, 3.2);
-  for (int i = -4; i <= 4; ++i) {
-    cairo_move_to(cr, i * 11.0, -60);
-    cairo_line_to(cr, i * 11.0, 60);
-    cairo_move_to(cr, -60, i * 11.0);
-    cairo_line_to(cr, 60, i * 11.0);
+  for (int i = -kCords; i <= kCords; ++i) {
+    const double d = (i + 0.5) * kMesh;
+    cairo_move_to(cr, d, -60);
+    cairo_line_to(cr, d, 60);
+    cairo_move_to(cr, -60, d);
+    cairo_line_to(cr, 60, d);
   }
+  cairo_set_line_width(cr, 2.0);
   cairo_set_source_rgb(cr, 0.42, 0.26, 0.08);
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_width(cr, 1.0);
   cairo_set_source_rgb(cr, 1.0, 0.84, 0.40);
   cairo_stroke(cr);
-  // Knots.
-  for (int i = -4; i <= 4; ++i)
-    for (int j = -4; j <= 4; ++j) {
-      cairo_arc(cr, i * 11.0, j * 11.0, 2.2, 0, 2 * kPi);
+  for (int i = -kCords; i <= kCords; ++i)
+    for (int j = -kCords; j <= kCords; ++j) {
+      const double x = (i + 0.5) * kMesh, y = (j + 0.5) * kMesh;
+      if (x * x + y * y < 22 * 22) continue;
+      cairo_arc(cr, x, y, 1.8, 0, 2 * kPi);
       cairo_set_source_rgb(cr, 1.0, 0.9, 0.55);
       cairo_fill(cr);
     }
-  cairo_restore(cr);
+  cairo_pattern_t* net = cairo_pop_group(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_radial(C, C, 12, C, C, 30);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.2);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+  cairo_set_source(cr, net);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
+  cairo_pattern_destroy(net);
   cairo_arc(cr, C, C, 34, 0, 2 * kPi);
-  paint::goldStroke(cr, 4);
+  paint::goldStroke(cr, 3);
   return c;
 }
 
