@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds a Release tree with the benchmarks and runs them without a window:
-#   ./bench.sh                 every benchmark; JSON in build/bench/results.json, a table here
-#   ./bench.sh --filter RE     only the benchmarks whose names match RE
+#   ./bench.sh                 every benchmark (JSON in build/bench/results.json), then the window's
+#                              idle cost and launch under Xvfb; ends with a table of every figure
+#                              beside its goal (scripts/bench-figures.py), a missed one marked so
+#   ./bench.sh --filter RE     only the benchmarks whose names match RE (no window measures)
 #   ./bench.sh --soak [N]      the long soak instead: the greedy bot over every level N times
 #                              (default 20); fails unless every level ends won or failed
 #   ./bench.sh --levels        verify the level file: the planner bot over every level on seeds
@@ -45,7 +47,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h|--help)
-      sed -n '2,14p' "$0"
+      sed -n '2,16p' "$0"
       exit 0
       ;;
     *)
@@ -74,7 +76,7 @@ if [ "$HOSTILE" = 1 ]; then
   exec tests/hostile/hostile_resources.sh "$BUILD" --jobs "$JOBS"
 fi
 # The headless driver's target also bakes the resources the benchmarks load.
-cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench
+cmake --build "$BUILD" -j "$JOBS" --target starveil-headless starveil-bench starveil
 
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 
@@ -134,4 +136,30 @@ awk '
         printf "  %-24s / %-22s = %.2f\n", p[1], p[2], cpu[p[1]] / cpu[p[2]]
     }
   }' "$RESULTS"
+
+# What the window costs at rest and how fast it opens, measured under Xvfb (about 40 s).
+MEASURES="$BUILD/measures.txt"
+: > "$MEASURES"
+GAME="$BUILD/apps/starveil"
+if [ -n "$FILTER" ]; then
+  for key in idle-level idle-paused idle-title launch-window; do echo "$key - not run (--filter)"; done >> "$MEASURES"
+elif ! command -v xvfb-run >/dev/null 2>&1; then
+  for key in idle-level idle-paused idle-title launch-window; do echo "$key - xvfb-run is missing"; done >> "$MEASURES"
+else
+  echo "Window measures under Xvfb: a level at rest, a paused window, the title waiting (20 s each), the launch"
+  idle() {  # KEY IDLE-CPU-ARGS...: one line "KEY PERCENT", or "KEY - why"
+    local key=$1 line
+    shift
+    line=$(scripts/idle-cpu.sh "$GAME" "$@" 2>/dev/null | grep '^idle-cpu ' || true)
+    if [ -n "$line" ]; then echo "$key ${line##* }"; else echo "$key - the game stopped before the measure"; fi
+  }
+  # Side by side: each reads only its own process's CPU time.
+  idle idle-level -- --level 1 > "$BUILD/idle-level.txt" &
+  idle idle-paused --pause -- --level 1 > "$BUILD/idle-paused.txt" &
+  idle idle-title > "$BUILD/idle-title.txt" &
+  wait
+  cat "$BUILD/idle-level.txt" "$BUILD/idle-paused.txt" "$BUILD/idle-title.txt" >> "$MEASURES"
+  scripts/launch-time.sh "$GAME" >> "$MEASURES"
+fi
+python3 scripts/bench-figures.py "$RESULTS" "$MEASURES"
 echo "JSON: $RESULTS"

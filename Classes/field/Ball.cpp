@@ -1,6 +1,9 @@
 #include "Classes/field/Ball.h"
 
 #include <cstdio>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/field/FieldConstants.h"
@@ -61,7 +64,20 @@ b2Body* Ball::createBodyForWorld(b2World* w, const b2Vec2& position, const std::
 Ball* Ball::fromBody(b2Body* b) {
   if (!b) return nullptr;
   Node* node = reinterpret_cast<Node*>(b->GetUserData().pointer);
-  return node ? dynamic_cast<Ball*>(node) : nullptr;
+  return fromNode(node);
+}
+
+Ball* Ball::fromNode(Node* node) {
+  if (!node) return nullptr;
+  // A body's node is one of a few classes: each class's answer is asked of dynamic_cast once.
+  static std::vector<std::pair<const std::type_info*, bool>> answers;
+  const std::type_info* type = &typeid(*node);
+  for (const auto& [known, isBall] : answers) {
+    if (known == type) return isBall ? static_cast<Ball*>(node) : nullptr;
+  }
+  Ball* ball = dynamic_cast<Ball*>(node);
+  answers.emplace_back(type, ball != nullptr);
+  return ball;
 }
 
 bool Ball::isEableLink() {

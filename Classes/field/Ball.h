@@ -70,6 +70,9 @@ class Ball : public engine::Sprite {
   BallsContainer* getContainer() const;
   // The ball of a body, or null (walls, floor, link bodies, removed balls).
   static Ball* fromBody(b2Body* body);
+  // The node as a ball, or null when it is none (a wall, say). Cheaper than dynamic_cast, which
+  // compares class names as strings; the physics walk asks it of every body every frame.
+  static Ball* fromNode(engine::Node* node);
 
  protected:
   Ball() = default;

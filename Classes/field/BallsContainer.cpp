@@ -209,7 +209,7 @@ void BallsContainer::tickB2World(float dt) {
     walk_.clear();
     for (b2Body* b = getWorld()->GetBodyList(); b; b = b->GetNext()) {
       Node* node = reinterpret_cast<Node*>(b->GetUserData().pointer);
-      if (node) walk_.push_back({b, node, dynamic_cast<Ball*>(node)});
+      if (node) walk_.push_back({b, node, Ball::fromNode(node)});
     }
     for (const WalkEntry& e : walk_) {
       const Vec2 previous = e.node->getPosition();
@@ -293,7 +293,7 @@ void BallsContainer::collectGoodsOnFloor() {
   // and so changes the records under a walk.
   BallList collected;
   for (Node* node : contactListener->nodesTouching(field::kTagFloor)) {
-    Ball* ball = dynamic_cast<Ball*>(node);
+    Ball* ball = Ball::fromNode(node);
     if (ball && !ball->isRemoved() && field::isGoodsType(ball->getBallType())) collected.emplace_back(ball);
   }
   for (const BallRef& goods : collected) {

@@ -61,9 +61,12 @@ void openLevelInstead(int nextLevel) {
 
 engine::Scene* GameScene::scene() {
   const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  // The pictures the check loaded are held until the scene is built (it first empties the
+  // texture cache of what nobody holds), so each is decoded once.
+  PlayCheck::Pictures checked;
   if (const LevelBean* level = LevelXmlParse::getLevel(chosen)) {
     // Refused before anything is built: the screen that asked stays, under a box naming the file.
-    const std::string bad = PlayCheck::unusableFile(*level);
+    const std::string bad = PlayCheck::unusableFile(*level, &checked);
     if (!bad.empty()) {
       PlayCheck::refuse(chosen, bad);
       return nullptr;
@@ -132,11 +135,17 @@ bool GameScene::init() {
   return true;
 }
 
-bool GameScene::addBackground() {
+engine::Texture2D* GameScene::backgroundTexture(const std::string& horoscopeName) {
   // Full-screen pictures are 16-bit: half the memory, and they have no transparency.
   engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGB565);
-  engine::Sprite* background = engine::Sprite::create(backgroundPicture(horoscopeName));
+  engine::Texture2D* texture =
+      engine::TextureCache::getInstance()->addImage(backgroundPicture(horoscopeName));
   engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+  return texture;
+}
+
+bool GameScene::addBackground() {
+  engine::Sprite* background = engine::Sprite::createWithTexture(backgroundTexture(horoscopeName));
   if (!background) return false;
   const engine::Director* director = engine::Director::getInstance();
   const engine::Size visible = director->getVisibleSize();

@@ -9,6 +9,10 @@
 #include "Classes/play/OnPropsUseListener.h"
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Texture2D;
+}
+
 class BallsContainer;
 class ChainsAndScoreBar;
 class LevelBean;
@@ -108,6 +112,9 @@ class GameScene : public engine::Layer,
 
   // The background picture of a star sign.
   static std::string backgroundPicture(const std::string& horoscopeName);
+  // Its texture, from the texture cache (loaded 16-bit: it has no transparency); null when the
+  // picture is missing or unreadable.
+  static engine::Texture2D* backgroundTexture(const std::string& horoscopeName);
 
  protected:
   GameScene() = default;

@@ -8,10 +8,10 @@
 #include "Classes/play/PropAndTargetBar.h"
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/StringValue.h"
-#include "engine/backend/Image.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/services/Json.h"
 
@@ -28,10 +28,17 @@ constexpr StringValue kDamagedFile{
 
 std::string gLastRefused;
 
-bool pictureReadable(const std::string& name) {
-  const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(name);
-  engine::Image image;
-  return !path.empty() && image.initWithImageFile(path);
+// `loaded` is the texture the scene will take: one the cache already holds (decoded from this
+// file before), or the picture decoded just now, refused (and logged by the image) where the
+// scene's own load would fail.
+bool pictureUsable(engine::Texture2D* loaded, PlayCheck::Pictures* held) {
+  if (!loaded) return false;
+  if (held) held->emplace_back(loaded);
+  return true;
+}
+
+bool fileExists(const std::string& name) {
+  return !engine::FileUtils::getInstance()->fullPathForFilename(name).empty();
 }
 
 bool layoutReadable(const std::string& name) {
@@ -42,12 +49,16 @@ bool layoutReadable(const std::string& name) {
 
 }  // namespace
 
-std::string PlayCheck::unusableFile(const LevelBean& level) {
+std::string PlayCheck::unusableFile(const LevelBean& level, Pictures* loaded) {
   PlayResources::ensureLoaded();
-  const std::string background = GameScene::backgroundPicture(level.getLevelHoroscopeName());
-  if (!pictureReadable(background)) return background;
+  const std::string& horoscope = level.getLevelHoroscopeName();
+  const std::string background = GameScene::backgroundPicture(horoscope);
+  // A missing file is refused here quietly; the refusal itself names it.
+  if (!fileExists(background) || !pictureUsable(GameScene::backgroundTexture(horoscope), loaded))
+    return background;
   const std::string walls = "map/" + level.getLevelMap() + ".png";
-  if (!pictureReadable(walls)) return walls;
+  if (!fileExists(walls) || !pictureUsable(engine::TextureCache::getInstance()->addImage(walls), loaded))
+    return walls;
 
   engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
   GB2ShapeCache* shapes = GB2ShapeCache::sharedGB2ShapeCache();

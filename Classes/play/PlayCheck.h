@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/resources/Texture2D.h"
 
 class LevelBean;
 
@@ -10,9 +14,11 @@ class LevelBean;
 // arrives; the scene is refused instead, naming the file.
 class PlayCheck {
  public:
+  using Pictures = std::vector<engine::RefPtr<engine::Texture2D>>;
   // The first needed file that is missing or damaged (its resource name), or "" when all are
-  // usable. Loads what the level plays with first (PlayResources::ensureLoaded).
-  static std::string unusableFile(const LevelBean& level);
+  // usable. Loads what the level plays with first (PlayResources::ensureLoaded). The pictures
+  // are read into the texture cache, as the scene will take them; `loaded` holds them.
+  static std::string unusableFile(const LevelBean& level, Pictures* loaded = nullptr);
   // The refusal: one log line, and a message box naming the file (the player's only sign).
   static void refuse(int levelNum, const std::string& file);
   // The file named by the last refusal ("" before any), for the headless driver's answer.

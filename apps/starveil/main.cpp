@@ -1,7 +1,10 @@
 // The windowed game: SDL2 backend, the application object, the frame loop until the window closes.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Classes/flow/SceneFlow.h"
@@ -23,6 +26,13 @@
 #include "engine/services/UserDefault.h"
 
 int main(int argc, char** argv) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  // STARVEIL_LAUNCH_TIMING=1 (scripts/launch-time.sh): the first frame of the first scene is
+  // drawn, the seconds from the window's opening (and from the start) to it are printed, and
+  // the game ends there.
+  const char* timing = std::getenv("STARVEIL_LAUNCH_TIMING");
+  const bool timeLaunch = timing && std::strcmp(timing, "1") == 0;
   GameOptions options;
   std::string error;
   if (!parseGameOptions(argc, argv, options, error)) {
@@ -63,6 +73,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::setBackend(std::move(backend));
+  const Clock::time_point windowOpen = Clock::now();
 
   SceneFlow::install();
   installDesktopHost(options, true);
@@ -81,7 +92,15 @@ int main(int argc, char** argv) {
   director->setLifecycleHandlers([&app] { app.applicationDidEnterBackground(); },
                                  [&app] { app.applicationWillEnterForeground(); });
   app.applicationDidFinishLaunching();
-  director->runMainLoop();
+  if (timeLaunch) {
+    director->drawScene();
+    const Clock::time_point firstFrame = Clock::now();
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    std::printf("launch-window %.4f\nlaunch-process %.4f\n", seconds(firstFrame - windowOpen),
+                seconds(firstFrame - started));
+  } else {
+    director->runMainLoop();
+  }
   director->reset();
   uninstallDesktopHost();
   engine::AudioEngine::end();

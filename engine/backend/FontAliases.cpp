@@ -45,6 +45,7 @@ void FontAliases::reset() {
   default_ = Entry{{"DejaVu Sans"}, "", -1};
   cjk_ = Entry{{"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC"}, "", 0};
   loaded_ = false;
+  ++generation_;
   resolved_.clear();
   warned_.clear();
 }
@@ -103,6 +104,7 @@ bool FontAliases::loadFromString(const std::string& json, const std::string& sou
   resolved_.clear();
   warned_.clear();
   loaded_ = true;
+  ++generation_;
   return true;
 }
 

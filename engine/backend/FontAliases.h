@@ -30,6 +30,8 @@ class FontAliases {
   bool loadFile(const std::string& path);
   bool loadFromString(const std::string& json, const std::string& sourceName);
   bool isLoaded() const { return loaded_; }
+  // Counts the table's replacements: what was measured with an older table is stale.
+  unsigned generation() const { return generation_; }
   // Back to the built-in table (tests).
   void reset();
 
@@ -58,6 +60,7 @@ class FontAliases {
   Entry default_;
   Entry cjk_;
   bool loaded_ = false;
+  unsigned generation_ = 0;
   bool usedFontconfig_ = false;
   std::map<std::string, FontFace> resolved_;
   std::map<std::string, bool> warned_;

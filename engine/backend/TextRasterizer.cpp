@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/backend/FontAliases.h"
 #include "engine/backend/Image.h"
@@ -164,6 +165,7 @@ void TextRasterizer::closeFonts() {
   for (auto& f : fonts_) TTF_CloseFont(f.second);
   fonts_.clear();
   failed_.clear();
+  measured_.clear();
 }
 
 bool TextRasterizer::containsCjk(const std::string& utf8) {
@@ -305,9 +307,34 @@ bool TextRasterizer::layout(const std::string& text, const TextStyle& style, Tex
 }
 
 bool TextRasterizer::measure(const std::string& text, const TextStyle& style, Size& out) {
+  // Everything of the style that moves a glyph or grows the picture, then the text.
+  char prefix[256];
+  std::snprintf(prefix, sizeof prefix, "%a|%a|%a|%d|%d|%d|%a|%a|%a|%d|%a|", style.fontSize,
+                style.dimensions.width, style.dimensions.height, static_cast<int>(style.hAlignment),
+                static_cast<int>(style.vAlignment), style.shadow, style.shadowOffset.width,
+                style.shadowOffset.height, style.shadowBlur, style.stroke, style.strokeWidth);
+  std::string key = style.fontName;
+  key += '|';
+  key += prefix;
+  key += text;
+  const unsigned generation = FontAliases::instance().generation();
+  if (generation != measuredGeneration_) {
+    measured_.clear();
+    measuredGeneration_ = generation;
+  }
+  if (auto it = measured_.find(key); it != measured_.end()) {
+    out = it->second;
+    return true;
+  }
   TextLayout layout;
   const bool ok = this->layout(text, style, layout);
   out = Size(static_cast<float>(layout.width), static_cast<float>(layout.height));
+  // Failures are not kept: a font that could not be opened is tried (and logged) as before.
+  if (ok) {
+    constexpr std::size_t kMaxMeasured = 4096;
+    if (measured_.size() >= kMaxMeasured) measured_.clear();
+    measured_.emplace(std::move(key), out);
+  }
   return ok;
 }
 

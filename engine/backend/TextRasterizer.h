@@ -82,6 +82,10 @@ class TextRasterizer {
 
   bool ttfReady_ = false;
   std::map<std::string, TTF_Font*> fonts_;
+  // Sizes already measured, by text and style: a label measures itself at every change of text,
+  // and a score or a clock goes through the same few texts again and again.
+  std::map<std::string, Size> measured_;
+  unsigned measuredGeneration_ = 0;  // of the font alias table the sizes were measured with
   std::map<std::string, bool> failed_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/LabelTTF.h"
 
+#include "engine/backend/Backend.h"
 #include "engine/backend/FontAliases.h"
 #include "engine/backend/Image.h"
 #include "engine/resources/FileUtils.h"
@@ -78,7 +79,10 @@ void LabelTTF::changed(bool updateNow) {
   // A font that cannot be opened has logged itself; the label then stays empty.
   TextRasterizer::instance().measure(text_, style_, size);
   setContentSize(size);
-  if (updateNow) updateTexture();
+  // At once only where frames are drawn: a headless run nobody looks at never needs the picture
+  // (it is made when first drawn, as any other change).
+  const Backend* backend = currentBackend();
+  if (updateNow && (!backend || backend->wantsFrames())) updateTexture();
 }
 
 void LabelTTF::setString(const std::string& text) {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/PlistReader.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 
@@ -58,12 +63,26 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     logError("particle file " + plistFile + ": not found");
     return false;
   }
-  const ValueMap dict = files->getValueMapFromFile(full);
-  if (dict.find("maxParticles") == dict.end()) {
-    logError("particle file " + plistFile + ": no particle settings (maxParticles)");
-    return false;
+  // Effects start by the dozen while balls crush: a file whose text has not changed is not parsed
+  // again. A bad one is read (and logged) every time, as before.
+  struct Read {
+    std::string text;
+    ValueMap dict;
+  };
+  static std::map<std::string, Read> read;
+  std::string text;
+  const bool opened = readFileBytes(full, text);
+  if (!opened) logError("property list " + full + ": cannot open the file");
+  auto it = read.find(full);
+  if (!opened || it == read.end() || it->second.text != text) {
+    ValueMap dict = opened ? PlistReader::readMapFromString(text, full) : ValueMap();
+    if (dict.find("maxParticles") == dict.end()) {
+      logError("particle file " + plistFile + ": no particle settings (maxParticles)");
+      return false;
+    }
+    it = read.insert_or_assign(full, Read{std::move(text), std::move(dict)}).first;
   }
-  return initWithDictionary(dict, FileUtils::directoryOf(full));
+  return initWithDictionary(it->second.dict, FileUtils::directoryOf(full));
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& textureDir) {

@@ -207,5 +207,43 @@ TEST_F(TextRasterizerTest, EmptyTextsAndBadFontsFailSafely) {
   EXPECT_EQ(log.countContaining("fonts/Gone.ttf"), 1u);
 }
 
+// Sizes are remembered per text and style; each must still be the size of its own picture, and a
+// new alias table (another face for the same name) must give the new face's sizes.
+TEST_F(TextRasterizerTest, MeasuresMatchTheirPicturesAcrossStylesAndTables) {
+  struct Case {
+    const char* text;
+    float size;
+    Size box;
+    bool shadow;
+    bool stroke;
+  };
+  const Case cases[] = {{"1200", 30, Size(), false, false},       {"1200", 31, Size(), false, false},
+                        {"1200", 30, Size(), true, false},        {"1200", 30, Size(), false, true},
+                        {"1200", 30, Size(200, 0), false, false}, {"12000", 30, Size(), false, false}};
+  auto check = [this](const Case& c) -> Size {
+    style.fontSize = c.size;
+    style.dimensions = c.box;
+    style.shadow = c.shadow;
+    style.shadowOffset = Size(3, -3);
+    style.shadowBlur = 2;
+    style.stroke = c.stroke;
+    style.strokeWidth = 2;
+    Size measured;
+    EXPECT_TRUE(TextRasterizer::instance().measure(c.text, style, measured));
+    const Image picture = draw(c.text);
+    EXPECT_EQ(measured.width, picture.width()) << c.text << " at " << c.size;
+    EXPECT_EQ(measured.height, picture.height()) << c.text << " at " << c.size;
+    return measured;
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Case& c : cases) check(c);
+
+  const Size before = check(cases[0]);
+  ASSERT_TRUE(FontAliases::instance().loadFromString(
+      R"({"aliases": {"fonts/Marker Felt.ttf": {"families": ["DejaVu Sans"]}}})", "test table"));
+  const Size after = check(cases[0]);
+  EXPECT_NE(before.width, after.width) << "Comfortaa Bold and DejaVu Sans differ in width";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +148,34 @@ TEST_F(WidgetParticleTest, MissingFileGivesNullAndOneLine) {
   EXPECT_EQ(ParticleSystem::create("layout/no_such_effect.plist"), nullptr);
   ASSERT_EQ(gErrors.size(), 1u);
   EXPECT_NE(gErrors[0].find("no_such_effect.plist"), std::string::npos);
+}
+
+// A file is not parsed again while its text is unchanged; a file rewritten in place (an editor, the
+// fuzzer) is read anew, and a rewrite into something broken is refused as before.
+TEST_F(WidgetParticleTest, AFileRewrittenInPlaceIsReadAnew) {
+  const std::string path = ::testing::TempDir() + "starveil-rewritten-effect.plist";
+  const std::string source = FileUtils::getInstance()->getStringFromFile("layout/burst.plist");
+  ASSERT_NE(source.find("<integer>20</integer>"), std::string::npos) << "the fixture gives 20 particles";
+  auto write = [&path](const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  };
+  std::string twelve = source;
+  twelve.replace(twelve.find("<integer>20</integer>"), 21, "<integer>12</integer>");
+
+  write(source);
+  ParticleSystem* first = ParticleSystem::create(path);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getTotalParticles(), 20u);
+  ASSERT_NE(ParticleSystem::create(path), nullptr);
+  write(twelve);
+  ParticleSystem* rewritten = ParticleSystem::create(path);
+  ASSERT_NE(rewritten, nullptr);
+  EXPECT_EQ(rewritten->getTotalParticles(), 12u);
+  write("<plist><dict></dict></plist>");
+  gErrors.clear();
+  EXPECT_EQ(ParticleSystem::create(path), nullptr);
+  EXPECT_EQ(gErrors.size(), 1u);
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Measures the window's launch: starts the game under Xvfb with the software renderer and empty
+# saves, lets it draw the first frame of its first scene (STARVEIL_LAUNCH_TIMING=1 makes it stop
+# there) and prints the seconds from the window's opening to that frame, the best of the runs.
+#   scripts/launch-time.sh BINARY [--runs N] [-- GAME ARGS...]     (default 3 runs)
+# Prints one line: "launch-window SECONDS", or "launch-window - REASON" when it cannot measure.
+set -euo pipefail
+
+BIN=${1:?usage: launch-time.sh BINARY [--runs N] [-- GAME ARGS...]}
+shift
+RUNS=3
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) RUNS=$2; shift ;;
+    --) shift; break ;;
+    *) echo "launch-time.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "launch-window - xvfb-run is missing"
+  exit 0
+fi
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+best=""
+for _ in $(seq "$RUNS"); do
+  DATA=$(mktemp -d)
+  # 1200 pixels high: the window's default size then is the design size, 640 x 960.
+  line=$(STARVEIL_LAUNCH_TIMING=1 xvfb-run -a -s "-screen 0 1280x1200x24" \
+    "$BIN" --data-dir "$DATA" "$@" 2>/dev/null | grep '^launch-window ' || true)
+  rm -rf "$DATA"
+  seconds=${line#launch-window }
+  if [ -z "$line" ]; then
+    echo "launch-window - the game drew no first frame"
+    exit 0
+  fi
+  if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
+done
+echo "launch-window $best"
