@@ -13,6 +13,7 @@ constexpr int kProbeRounds = 5;
 constexpr int kVerifyRounds = 5;
 // A goods level the bot wins within this many moves was won by the first drop, not by play.
 constexpr int kMovesOfNoPlay = 2;
+constexpr std::size_t kFewestGoodsColours = 4;  // a goods level is simplified down to this many
 
 int down50(double v) {
   return std::max(300, static_cast<int>(std::floor(v / 50.0)) * 50);
@@ -131,6 +132,12 @@ void Tuner::simplify(LevelDraft& level) {
     if (!level.mechanics.empty()) level.mechanics.pop_back();
     return;
   }
+  // A goods item on a full container of many colours may never come down: bigger groups
+  // (one colour fewer) clear the balls beneath it sooner.
+  if (level.goods() && level.colours.size() > kFewestGoodsColours) {
+    level.colours.pop_back();
+    return;
+  }
   // Nothing left to take: more time or moves.
   if (timed(level)) {
     level.limitTimes += 15;
@@ -201,6 +208,8 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
         levels[i].placed.clear();
         levels[i].mechanics.clear();
         levels[i].mascot = levels[i].goods() ? 1 : 0, levels[i].gem = levels[i].plant = 0;
+        if (levels[i].goods() && levels[i].colours.size() > kFewestGoodsColours)
+          levels[i].colours.resize(kFewestGoodsColours);
         if (!levels[i].goods() && !scoreGoal(levels[i])) levels[i].mascot = 1;
         again.push_back(i);
         continue;
