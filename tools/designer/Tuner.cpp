@@ -15,6 +15,12 @@ constexpr int kVerifyRounds = 5;
 constexpr int kMovesOfNoPlay = 2;
 constexpr std::size_t kFewestGoodsColours = 4;  // a goods level is simplified down to this many
 
+// The goods kind a simplified level keeps to the last: it turns with the level number.
+int* simplestGoods(LevelDraft& level) {
+  int* kinds[3] = {&level.plant, &level.gem, &level.mascot};
+  return kinds[level.num % 3];
+}
+
 int down50(double v) {
   return std::max(300, static_cast<int>(std::floor(v / 50.0)) * 50);
 }
@@ -116,15 +122,19 @@ bool Tuner::harden(LevelDraft& level) {
 }
 
 void Tuner::simplify(LevelDraft& level) {
-  // Fewer goods first, then the last mechanic's balls go.
+  // Fewer goods first, then the last mechanic's balls go. The kind kept to the last turns with
+  // the level number, so the simplified levels of a sign still show all of its goods.
   if (level.goods() && level.mascot + level.gem + level.plant > 1) {
     int* kinds[3] = {&level.plant, &level.gem, &level.mascot};
+    int* keep = simplestGoods(level);
     for (int* k : kinds) {
-      if (*k > 0 && level.mascot + level.gem + level.plant > 1) {
+      if (k != keep && *k > 0) {
         --*k;
         return;
       }
     }
+    --*keep;
+    return;
   }
   if (!level.placed.empty()) {
     const int type = level.placed.back().type;
@@ -207,10 +217,12 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
         // Out of rounds: the bare level, which the bot always finishes.
         levels[i].placed.clear();
         levels[i].mechanics.clear();
-        levels[i].mascot = levels[i].goods() ? 1 : 0, levels[i].gem = levels[i].plant = 0;
+        const bool goods = levels[i].goods();
+        levels[i].mascot = levels[i].gem = levels[i].plant = 0;
+        if (goods) *simplestGoods(levels[i]) = 1;
         if (levels[i].goods() && levels[i].colours.size() > kFewestGoodsColours)
           levels[i].colours.resize(kFewestGoodsColours);
-        if (!levels[i].goods() && !scoreGoal(levels[i])) levels[i].mascot = 1;
+        if (!levels[i].goods() && !scoreGoal(levels[i])) *simplestGoods(levels[i]) = 1;
         again.push_back(i);
         continue;
       }
