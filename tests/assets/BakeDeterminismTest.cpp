@@ -1,5 +1,6 @@
 // A second bake gives byte-identical files: the baker uses no clock and no unseeded randomness,
-// and its units, baked on several threads at once, share nothing whose order could show.
+// and its units, baked on several threads at once, share nothing whose order could show. The
+// same bake writes the inventory page, which must be the one committed in docs/.
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,11 @@ TEST(BakeDeterminism, ASecondBakeGivesIdenticalBytes) {
   GTEST_SKIP() << "the baker is not part of this build";
 #else
   const fs::path out = fs::temp_directory_path() / ("starveil-rebake-" + std::to_string(::getpid()));
+  const fs::path doc = out.string() + "-assets.md";
   fs::remove_all(out);
-  // Both paths come from the build configuration, not from outside input.
-  const std::string command =
-      std::string("\"") + STARVEIL_BAKER_PATH + "\" \"" + out.string() + "\" 2>/dev/null";
+  // The paths come from the build configuration, not from outside input.
+  const std::string command = std::string("\"") + STARVEIL_BAKER_PATH + "\" \"" + out.string() +
+                              "\" --doc \"" + doc.string() + "\" 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   int compared = 0;
   for (const auto& entry : fs::recursive_directory_iterator(out)) {
@@ -41,7 +43,10 @@ TEST(BakeDeterminism, ASecondBakeGivesIdenticalBytes) {
     ++compared;
   }
   EXPECT_GT(compared, 50);
+  EXPECT_TRUE(bytesOf(doc) == bytesOf(fs::path(STARVEIL_SOURCE_DIR) / "docs/assets.md"))
+      << "docs/assets.md is stale: rewrite it with starveil-baker DIR --doc docs/assets.md";
   fs::remove_all(out);
+  fs::remove(doc);
 #endif
 }
 
