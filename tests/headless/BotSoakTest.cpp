@@ -23,10 +23,7 @@ class BotSoakTest : public headless_test::LaunchedGameTest {
                                  uint64_t seed, int& code) {
     std::ostringstream out;
     code = headless::runBot(options, levels, seed, out);
-    std::vector<Json> parsed;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) parsed.push_back(Json::parse(line));
-    return parsed;
+    return headless_test::jsonLines(out.str());
   }
 
   static headless::BotOptions soakBounds() {

@@ -15,25 +15,10 @@ namespace {
 
 using Json = headless::Json;
 
-class HeadlessMapCommandsTest : public headless_test::LaunchedGameTest {
- protected:
-  void SetUp() override {
-    LaunchedGameTest::SetUp();
-    SceneFlow::install();
-  }
-  std::vector<Json> run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    headless::HeadlessDriver driver;
-    driver.run(in, out);
-    std::vector<Json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
-    return answers;
-  }
-  static bool ok(const Json& a) { return a.value("ok", false); }
-  static std::string error(const Json& a) { return a.value("error", std::string()); }
-};
+using headless_test::error;
+using headless_test::ok;
+
+class HeadlessMapCommandsTest : public headless_test::ScriptedGameTest {};
 
 TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould) {
   // Two levels only, so level 300 lies beyond them.

@@ -102,10 +102,7 @@ class HeadlessScriptTest : public headless_test::LaunchedGameTest {
     std::ostringstream out;
     driver = std::make_unique<headless::HeadlessDriver>();
     driver->run(in, out);
-    std::vector<Json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
-    return answers;
+    return headless_test::jsonLines(out.str());
   }
 
   // The scene the game scene will be: a field with a level in the wide tub, centred at
@@ -136,13 +133,8 @@ class HeadlessScriptTest : public headless_test::LaunchedGameTest {
   engine::RefPtr<BallsContainer> field;
 };
 
-bool ok(const Json& answer) {
-  return answer.value("ok", false);
-}
-
-std::string error(const Json& answer) {
-  return answer.value("error", std::string());
-}
+using headless_test::error;
+using headless_test::ok;
 
 TEST_F(HeadlessScriptTest, EveryCommandAnswersOnceInOrderBeforeAndAfterALevelOpens) {
   const std::vector<Json> a =

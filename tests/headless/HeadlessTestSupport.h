@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/shell/AppDelegate.h"
+#include "apps/headless/HeadlessDriver.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -61,6 +64,44 @@ class LaunchedGameTest : public ::testing::Test {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::instance().clear();
     SceneFlow::uninstall();
+  }
+};
+
+// Each line of the driver's output, parsed.
+inline std::vector<headless::Json> jsonLines(const std::string& text) {
+  std::vector<headless::Json> parsed;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) parsed.push_back(headless::Json::parse(line));
+  return parsed;
+}
+
+// A script run through a fresh driver: every answer line, parsed; the count of failed commands
+// goes to `errors` when asked for.
+inline std::vector<headless::Json> runScript(const std::string& script, int* errors = nullptr) {
+  std::istringstream in(script);
+  std::ostringstream out;
+  headless::HeadlessDriver driver;
+  const int failed = driver.run(in, out);
+  if (errors) *errors = failed;
+  return jsonLines(out.str());
+}
+
+inline bool ok(const headless::Json& answer) {
+  return answer.value("ok", false);
+}
+inline std::string error(const headless::Json& answer) {
+  return answer.value("error", std::string());
+}
+
+// The launched game with the real scene flow, driven by scripts as a player would.
+class ScriptedGameTest : public LaunchedGameTest {
+ protected:
+  void SetUp() override {
+    LaunchedGameTest::SetUp();
+    SceneFlow::install();
+  }
+  static std::vector<headless::Json> run(const std::string& script, int* errors = nullptr) {
+    return runScript(script, errors);
   }
 };
 

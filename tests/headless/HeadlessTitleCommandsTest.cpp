@@ -18,28 +18,16 @@ namespace {
 
 using Json = headless::Json;
 
-class HeadlessTitleTest : public headless_test::LaunchedGameTest {
+class HeadlessTitleTest : public headless_test::ScriptedGameTest {
  protected:
   void SetUp() override {
-    LaunchedGameTest::SetUp();
-    SceneFlow::install();
+    ScriptedGameTest::SetUp();
     MyCCUserDefault::saveStringForKey(MyCCUserDefault::kSlotDailyAwardDate, "");
     MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, 1, 0);
   }
   void TearDown() override {
     engine::Today::clear();
-    LaunchedGameTest::TearDown();
-  }
-  std::vector<Json> run(const std::string& script, int* errors = nullptr) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    headless::HeadlessDriver driver;
-    const int failed = driver.run(in, out);
-    if (errors) *errors = failed;
-    std::vector<Json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
-    return answers;
+    ScriptedGameTest::TearDown();
   }
 };
 
