@@ -26,12 +26,12 @@ Result buy(int propType, bool& spentOfferWallPoints) {
   const int count = Store::getIntForKey(Store::kPropInfo, propType);
   const int offerWall = Store::getIntForKey(Store::kEggCount, Store::kEggSlotOfferWall);
   const bool spendPoints = offerWall >= kPrice;
+  // The recorded offer-wall balance is the host's last report and only a report changes it: the
+  // host's next report after the spend lowers it without crediting anything. Lowering it here
+  // would make that report (or the one before the spend) pay the spent points back as eggs.
   const bool saved = Store::writeTogether([&] {
-    // The recorded balance drops with the points spent, so points earned later are credited.
     return Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, eggsAfter(eggs, -kPrice)) &&
-           Store::saveIntForKey(Store::kPropInfo, propType, countAfterOneMore(count)) &&
-           (!spendPoints ||
-            Store::saveIntForKey(Store::kEggCount, Store::kEggSlotOfferWall, eggsAfter(offerWall, -kPrice)));
+           Store::saveIntForKey(Store::kPropInfo, propType, countAfterOneMore(count));
   });
   if (!saved) return Result::NotSaved;
   spentOfferWallPoints = spendPoints;

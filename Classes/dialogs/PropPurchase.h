@@ -1,7 +1,8 @@
 #pragma once
 
-// Buying one prop for 20 eggs: the eggs, the prop count and (when the offer wall credited 20 or
-// more) the recorded offer-wall balance change in one store transaction, or nothing changes.
+// Buying one prop for 20 eggs: the eggs and the prop count change in one store transaction, or
+// nothing changes. When the recorded offer-wall balance is 20 or more the caller also asks the
+// host to spend 20 points; the record itself waits for the host's next report.
 namespace PropPurchase {
 
 inline constexpr int kPrice = 20;

@@ -8,8 +8,10 @@
 #include "Classes/dialogs/PropPurchase.h"
 #include "Classes/field/BallsContainer.h"
 #include "Classes/platform/MyAnalytics.h"
+#include "Classes/platform/NativeEntryPoints.h"
 #include "engine/services/UserDefault.h"
 #include "game/dialogs/DialogTestKit.h"
+#include "host/DesktopHost.h"
 
 namespace dialogtest {
 namespace {
@@ -108,27 +110,53 @@ TEST_F(BuyDialogTest, AFailedWriteChangesNothingShowsNothingAndKeepsTheDialog) {
   sqlite3_close(db);
 }
 
-TEST_F(BuyDialogTest, OfferWallPointsAreSpentAndTheirRecordedBalanceLowered) {
-  Store::saveIntForKey(Store::kEggCount, 1, 30);
-  Store::saveIntForKey(Store::kEggCount, 2, 25);
-  int spent = 0;
+// Offer-wall points and buys through the real desktop host and its ledger, every report
+// delivered: each buy takes 20 eggs, a recorded balance of exactly 20 is spent, points earned
+// between two reports are credited once, and the record ends equal to the ledger's balance.
+TEST_F(BuyDialogTest, OfferWallPointsBuyThroughTheDesktopHost) {
+  registerNativeEntryPoints();
+  host::DesktopHost& desk = host::DesktopHost::instance();
+  desk.install(host::HostSettings{});
+  struct Uninstall {
+    ~Uninstall() {
+      host::DesktopHost::instance().uninstall();
+      engine::HostBridge::unregisterNativeMethods();
+    }
+  } uninstall;
+  auto recorded = [] { return Store::getIntForKey(Store::kEggCount, Store::kEggSlotOfferWall); };
   std::string reported;
-  host(HostClasses::kAppWallManager, "spendTapPoints", HostClasses::kIntVoid,
-       [&spent](const std::vector<std::string>& args) {
-         spent += std::stoi(args.at(0));
-         return std::string();
-       });
   host(HostClasses::kAnalyticsKit, "buy", HostClasses::kItemFlow,
        [&reported](const std::vector<std::string>& args) {
          reported = args.at(0);
          return std::string();
        });
-  openBuy(kPropMagicFinger);
-  ASSERT_TRUE(press("buy"));
-  EXPECT_EQ(spent, 20);
-  EXPECT_EQ(reported, MyAnalytics::itemName(kPropMagicFinger));  // the bought prop reported
-  EXPECT_EQ(Store::getIntForKey(Store::kEggCount, 2), 5);
-  EXPECT_EQ(eggs(), 10);
+  Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, 5);
+  ASSERT_TRUE(open(1));
+  frames(150);
+  ASSERT_TRUE(desk.earnOffer(3));  // 40 points
+  frames(1);
+  ASSERT_EQ(eggs(), 45);
+  ASSERT_EQ(recorded(), 40);
+
+  auto buyMagicFinger = [&] {
+    engine::MessageBox::clearShown();
+    BuyDialog::show(game.get(), GameScene::kZPropDialogs, kPropMagicFinger);
+    seconds(0.5);
+    ASSERT_TRUE(press("buy"));
+    seconds(0.5);  // every report the host queued is delivered
+  };
+  buyMagicFinger();
+  EXPECT_EQ(eggs(), 25);
+  EXPECT_EQ(reported, MyAnalytics::itemName(kPropMagicFinger));
+  EXPECT_EQ(desk.ledger().balance(), 20);
+  EXPECT_EQ(recorded(), 20);
+
+  ASSERT_TRUE(desk.ledger().earn(1));  // 10 more points, not reported before the next buy
+  buyMagicFinger();                    // a recorded 20 is enough to spend
+  EXPECT_EQ(eggs(), 25 - 20 + 10);
+  EXPECT_EQ(desk.ledger().balance(), 10);
+  EXPECT_EQ(recorded(), 10);
+  EXPECT_EQ(Store::getIntForKey(Store::kPropInfo, kPropMagicFinger), 2);
 }
 
 TEST_F(BuyDialogTest, EggsAndCountsSaturate) {

@@ -95,27 +95,6 @@ TEST_F(PlatformServicesTest, OfferWallReportsTurnPointsIntoEggsOnce) {
   }
 }
 
-// Points earned on the wall since the last report are credited before a spend lowers the record.
-TEST_F(PlatformServicesTest, ASpendBetweenTwoReportsLosesNoPoints) {
-  ASSERT_TRUE(host().earnOffer(3));  // 40 points, reported
-  deliver();
-  EXPECT_EQ(eggs(), 40);
-  EXPECT_EQ(recorded(), 40);
-  ASSERT_TRUE(host().ledger().earn(1));  // 10 more, not reported yet
-  setBooks(20, 40);                      // the player bought a prop for 20 eggs meanwhile
-  TapjoyManager::spendTapPoints(20);
-  EXPECT_EQ(eggs(), 20);  // nothing inside the call
-  deliver();
-  EXPECT_EQ(eggs(), 30);      // the 10 new points
-  EXPECT_EQ(recorded(), 30);  // 50 - 20
-  EXPECT_EQ(host().ledger().balance(), 30);
-  EXPECT_EQ(host().ledger().position(), 3);
-  TapjoyManager::spendTapPoints(500);  // more than held: refused, the balance reported again
-  deliver();
-  EXPECT_EQ(eggs(), 30);
-  EXPECT_EQ(host().ledger().balance(), 30);
-}
-
 // The host's answers never come inside the game's call: every one waits for a frame.
 TEST_F(PlatformServicesTest, HostCallsAreNeverAnsweredInsideTheCall) {
   ASSERT_TRUE(host().ledger().earn(2));
