@@ -4,6 +4,7 @@
 #include <climits>
 #include <limits>
 
+#include "Classes/levels/LevelXmlParse.h"
 #include "Classes/shell/MyCCUserDefault.h"
 
 namespace {
@@ -35,6 +36,15 @@ bool MapRecords::payNewUserBonus() {
     return paid;
   });
   return committed && paid;
+}
+
+int MapRecords::storedLevel(int stored) {
+  const LevelDictionary& levels = LevelXmlParse::getGameLevelData();
+  const int last = levels.empty() ? 0 : levels.rbegin()->first;
+  // Not clamped to the last level: a marker parked there would wait for that level to be passed
+  // and stop every unlock below it for good. Read as absent, the next real choice or unlock
+  // writes a true number over it.
+  return stored >= 1 && stored <= last ? stored : 1;
 }
 
 int64_t MapRecords::dateNumber(const std::string& text) {

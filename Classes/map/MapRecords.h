@@ -15,6 +15,11 @@ class MapRecords {
   // already or the store could not commit it (then nothing changed).
   static bool payNewUserBonus();
 
+  // A level number as the map reads it from "KEY_CURRENT_LEVEL" or the marker slot: at most the
+  // highest level the level file defines; a damaged number (below 1, or above that level) reads
+  // as level 1, as if nothing were stored.
+  static int storedLevel(int stored);
+
   // The rating prompt's rule: a rating is offered when the last visit was stored (not 0) and
   // lies more than one (as "%Y%m%d" numbers) before today. 64 bits: a damaged date is huge.
   static bool isRatingDue(const std::string& lastVisit, const std::string& today);

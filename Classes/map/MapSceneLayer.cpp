@@ -148,8 +148,10 @@ void MapSceneLayer::fitToScreen() {
 
 MapSceneLayer::Progress MapSceneLayer::paintLevels() {
   Progress progress;
-  progress.current = std::max(1, MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel));
-  progress.highest = std::max(1, MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotMarkerLevel));
+  progress.current =
+      MapRecords::storedLevel(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel));
+  progress.highest =
+      MapRecords::storedLevel(MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotMarkerLevel));
   if (progress.highest < progress.current) {
     MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotMarkerLevel, progress.current);
     progress.highest = progress.current;

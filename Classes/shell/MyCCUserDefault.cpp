@@ -153,6 +153,9 @@ MyCCUserDefault::LevelRecord MyCCUserDefault::parseLevelRecord(const std::string
   if (text.empty()) return r;
   engine::JsonDocument doc = engine::JsonDocument::parse(text);
   r.levelLock = doc.getInt("levelLock", 0);
+  // A lock the game never writes is damage: read as locked everywhere, not grey on the map but
+  // open to a tap.
+  if (r.levelLock < 0 || r.levelLock > 2) r.levelLock = 0;
   r.levelScore = doc.getInt("levelScore", 0);
   r.levelStar = doc.getInt("levelStar", 0);
   return r;

@@ -84,7 +84,8 @@ class MyCCUserDefault {
     int levelStar = 0;
   };
   static LevelRecord getLevelRecord(int level);
-  // The record's text as stored; members missing or of another type read as 0.
+  // The record's text as stored; members missing or of another type read as 0, and so does a
+  // lock other than 0, 1 or 2.
   static LevelRecord parseLevelRecord(const std::string& text);
   static bool saveLevelRecord(int level, const LevelRecord& record);
   static std::string formatLevelRecord(const LevelRecord& record);

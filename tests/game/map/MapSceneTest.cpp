@@ -239,19 +239,48 @@ TEST_F(MapTest, RatingFromEitherDialogMarksTheRewardPendingOnlyFromNeverRated) {
   EXPECT_EQ(count("rate page"), 6);
 }
 
-TEST_F(MapTest, DamagedStoredNumbersSkipTheScrollAndTheShip) {
-  MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, 5000);
-  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotMarkerLevel, INT_MAX);
-  MyCCUserDefault::saveDataByKeyValue(MyCCUserDefault::kGameLevel, 2, "{not json");
-  MyCCUserDefault::saveDataByKeyValue(MyCCUserDefault::kGameLevel, 3, "{\"levelLock\":9,\"levelStar\":77}");
-  MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, 1);
+// A stored level number no level file defines reads as level 1: the map stays at its foot, the
+// ship stands on level 1, and passing level 1 still opens level 2. A lock the game never writes
+// reads as locked: grey, no stars, and a tap opens nothing.
+TEST_F(MapTest, DamagedStoredNumbersReadAsLevelOneAndDamagedLocksAsLocked) {
+  struct Case {
+    const char* name;
+    int current, marker;
+  } cases[] = {{"current level above the last", 9999, 0},
+               {"marker above the last", 1, 9999},
+               {"both damaged", 5000, INT_MAX},
+               {"negative numbers", -7, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameTestSupport::clearStore();
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, c.current);
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotMarkerLevel, c.marker);
+    MyCCUserDefault::saveDataByKeyValue(MyCCUserDefault::kGameLevel, 4, "{\"levelLock\":9,\"levelStar\":3}");
+    ASSERT_TRUE(openMap());
+    EXPECT_FLOAT_EQ(map->getScrollView()->getContentOffset().y, 0);
+    EXPECT_EQ(map->getShipLevel(), 1);
+    EXPECT_EQ(map->levelButton(4)->getLook(), Look::Locked);
+    EXPECT_EQ(map->levelButton(4)->getStarsShown(), 0);
+
+    // Level 1 won and next pressed (the pass dialog's records), then the map again.
+    setRecord(1, 2, 2);
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, 1);
+    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, 2);
+    ASSERT_TRUE(openMap());
+    EXPECT_EQ(MyCCUserDefault::getLevelRecord(2).levelLock, 1);
+    EXPECT_EQ(MyCCUserDefault::getIntForKey(MyCCUserDefault::kSlotMarkerLevel), 2);
+    EXPECT_EQ(map->getShipLevel(), 2);
+    seconds(1.1f);
+    EXPECT_EQ(map->levelButton(2)->getLook(), Look::Open);
+  }
+  // A damaged lock on a level in view: the tap opens no detail.
+  setRecord(2, 9, 3);
   ASSERT_TRUE(openMap());
-  EXPECT_FLOAT_EQ(map->getScrollView()->getContentOffset().y, 0);
-  EXPECT_EQ(map->getShipLevel(), 0);
   EXPECT_EQ(map->levelButton(2)->getLook(), Look::Locked);
-  EXPECT_EQ(map->levelButton(3)->getLook(), Look::Locked);
-  EXPECT_FALSE(map->isSailing());
-  frames(5);
+  tapLevel(2);
+  EXPECT_FALSE(LevelDetailDialog::sIsShowing);
+  EXPECT_FALSE(map->isDialogOpen());
 }
 
 TEST_F(MapTest, TheCurrentLevelSitsMidScreenOnTheViewTheScreenReallyHas) {
