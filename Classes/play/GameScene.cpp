@@ -576,6 +576,13 @@ void GameScene::onDone(engine::Ref*) {
 
 void GameScene::keyBackClicked() {
   GameSceneSeams& s = seams();
+  // The video offer lies over everything else the scene shows: the key closes it, as its close
+  // button does (declined, with what follows a decline). A video it started is left to finish.
+  if (AdsVideoDialog::sIsShowing) {
+    if (AdsVideoDialog::sInstance && !AdsVideoDialog::sInstance->isWatching())
+      AdsVideoDialog::sInstance->close();
+    return;
+  }
   if (s.guide.showing()) {
     if (!guideFromFirstPlay) s.guide.close();
     return;

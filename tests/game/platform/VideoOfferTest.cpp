@@ -6,6 +6,7 @@
 #include "Classes/platform/AdsVideoButton.h"
 #include "Classes/platform/AppUtilsNS.h"
 #include "Classes/shell/GameConstants.h"
+#include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "game/platform/PlatformSceneKit.h"
@@ -154,6 +155,40 @@ TEST_F(PlatformSceneTest, ADeclinedPropOfferRestartsTheClock) {
   AdsVideoDialog::sInstance->close();
   EXPECT_EQ(count("buy"), 1);
   EXPECT_TRUE(game->getField()->isScheduled("updateGame"));
+}
+
+// The back key goes to the offer on top, not to the settings panel behind it: it declines the
+// offer (the caller's fallback opens); a video the offer started keeps the key to itself.
+TEST_F(PlatformSceneTest, TheBackKeyClosesTheOfferOnTop) {
+  gameSceneSeams().showSetting = [this](engine::Node*, int z, OnMenuCheckedListener*) {
+    opened.push_back({"setting", z, 0});
+  };
+  engine::KeypadDispatcher* keys = director()->getKeypadDispatcher();
+  for (bool forContinue : {false, true}) {
+    SCOPED_TRACE(forContinue ? "continue offer" : "prop offer");
+    opened.clear();
+    ASSERT_TRUE(open(1));
+    frames(2);
+    if (forContinue) {
+      game->onUpdateGameState(1, 0, 0, 0, 0, 10, 0);
+    } else {
+      game->onUseMagicFinger();
+    }
+    ASSERT_TRUE(AdsVideoDialog::sIsShowing);
+    AdsVideoDialog::sInstance->watch();
+    ASSERT_NE(host::DemoVideoOverlay::current(), nullptr);
+    keys->dispatchBackClicked();
+    EXPECT_TRUE(AdsVideoDialog::sIsShowing);
+    host::DemoVideoOverlay::current()->closeEarly();
+    frames(2);
+    keys->dispatchBackClicked();
+    EXPECT_FALSE(AdsVideoDialog::sIsShowing);
+    EXPECT_EQ(count("setting"), 0);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().what, forContinue ? "outofchains" : "buy");
+    director()->reset();
+    engine::AutoreleasePool::instance().clear();
+  }
 }
 
 // The dialog forgets itself at once in hide, on exit and when destroyed, so a later show or the
