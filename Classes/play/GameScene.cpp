@@ -30,6 +30,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -39,6 +40,8 @@ namespace {
 
 // The field schedules its one-second clock under this key; the scene stops and restarts it.
 const char* const kFieldClockKey = "updateGame";
+// The scene's own check, every frame while a buy dialog holds the field's clock.
+const char* const kBuyHoldKey = "buyHoldsClock";
 constexpr float kFieldClockInterval = 1.0f;
 constexpr float kDesignHeight = 960;
 constexpr float kBackgroundScale = 2.0f;
@@ -476,7 +479,23 @@ void GameScene::armProp(int propType) {
 
 void GameScene::openBuy(int propType) {
   if (seams().buy.showing()) return;
-  if (seams().showBuy) seams().showBuy(this, kZPropDialogs, propType);
+  if (!seams().showBuy) return;
+  seams().showBuy(this, kZPropDialogs, propType);
+  if (seams().buy.showing()) holdClockWhileBuying();
+}
+
+void GameScene::holdClockWhileBuying() {
+  // A player with eggs to spend must lose no seconds a player without them keeps (who meets the
+  // video offer, under which the clock stands still too): the clock waits for the dialog and for
+  // the "bought" message it leaves.
+  stopFieldClock();
+  schedule(
+      [this](float) {
+        if (seams().buy.showing() || !engine::MessageBox::open().empty()) return;
+        unschedule(kBuyHoldKey);
+        scheduleFieldClock();
+      },
+      kBuyHoldKey);
 }
 
 void GameScene::onCnacelUseProp() {

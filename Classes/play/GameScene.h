@@ -139,6 +139,8 @@ class GameScene : public engine::Layer,
   void removeVideoObservers();
   void openOutOfChains();
   void openBuy(int propType);
+  // Stops the field's clock until the buy dialog and its message are gone.
+  void holdClockWhileBuying();
   // Opens or closes the settings panel (pausing or resuming the field); no click sound.
   void toggleSetting();
   void scheduleFieldClock();

@@ -167,15 +167,27 @@ TEST_F(BuyDialogTest, EggsAndCountsSaturate) {
   EXPECT_EQ(PropPurchase::countAfterOneMore(4), 5);
 }
 
-TEST_F(BuyDialogTest, ABuyDialogOpenWhenATimedLevelEndsClosesBeforeTheResult) {
+// A timed level's clock stands still while a prop button's buy dialog is up and while its
+// "bought" message waits for OK, as under the video offer; then the seconds run out as usual
+// and play on opens a live buy dialog for More Chains.
+TEST_F(BuyDialogTest, ATimedLevelsClockWaitsForTheBuyDialogAndItsMessage) {
+  Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, 25);
   ASSERT_TRUE(open(5));
   frames(150);
-  game->onUseMagicFinger();  // none owned, 0 eggs, no video: the buy dialog
+  const int secondsLeft = game->getField()->getTimesLeft();
+  ASSERT_GT(secondsLeft, 0);
+  game->onUseMagicFinger();  // none owned, 25 eggs: the buy dialog
   ASSERT_TRUE(BuyDialog::sIsShowing);
-  seconds(6);  // the three seconds run out behind it
+  seconds(6);
+  EXPECT_EQ(game->getField()->getTimesLeft(), secondsLeft);
+  ASSERT_TRUE(press("buy"));
+  ASSERT_EQ(engine::MessageBox::open().size(), 1u);
+  seconds(6);
+  EXPECT_EQ(game->getField()->getTimesLeft(), secondsLeft);
+  engine::MessageBox::closeAll();
+  seconds(6);  // the seconds run out
   EXPECT_FALSE(BuyDialog::sIsShowing);
   ASSERT_TRUE(OutOfChainsDialog::sIsShowing);
-  // Play on opens a live buy dialog for More Chains.
   seconds(1);
   ASSERT_TRUE(press("playOn"));
   ASSERT_TRUE(BuyDialog::sIsShowing);
