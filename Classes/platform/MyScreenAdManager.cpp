@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "Classes/platform/TapjoyManager.h"
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "engine/core/NotificationCenter.h"
@@ -11,7 +12,12 @@ void MyScreenAdManager::rewardFromVideo(int eggs) {
   const int held =
       MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance);
   const int paid = held > INT_MAX - eggs ? INT_MAX : held + eggs;
-  MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid);
+  if (!MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, paid))
+    return;
+  // The egg totals on screen (the store's, the buy dialog's) follow, as after an offer-wall report.
+  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+  center->postNotification(TapjoyManager::kShopEggNotification);
+  center->postNotification(TapjoyManager::kYourEggNotification);
 }
 
 void MyScreenAdManager::setVGAvailableRewardAds(int flag) {

@@ -9,7 +9,8 @@ class MyScreenAdManager {
   static constexpr const char* kNotRewardedNotification = "NOTIFICATION_DAS_NOT_REWARDED";
   static constexpr const char* kRewardSound = "sound/get_coin.mp3";
 
-  // Adds the eggs to the balance (saturating; a negative amount changes nothing).
+  // Adds the eggs to the balance (saturating; a negative amount changes nothing) and posts the
+  // egg notifications, so the totals on screen follow.
   static void rewardFromVideo(int eggs);
   static void setVGAvailableRewardAds(int flag);
   static void setCBAvailableRewardAds(int flag);

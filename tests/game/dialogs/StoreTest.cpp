@@ -4,9 +4,12 @@
 #include "Classes/dialogs/Store.h"
 #include "Classes/panel/OnMenuCheckedListener.h"
 #include "Classes/platform/AdsVideoButton.h"
+#include "Classes/platform/NativeEntryPoints.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "game/dialogs/DialogTestKit.h"
+#include "host/DemoVideoOverlay.h"
+#include "host/DesktopHost.h"
 
 namespace dialogtest {
 namespace {
@@ -129,6 +132,40 @@ TEST_F(StoreTest, AVideoButtonSitsUnderThePropsOnlyWhenAVideoCanPlay) {
   EXPECT_GE(box.getMinX(), panel.getMinX());
   EXPECT_LE(box.getMaxX(), panel.getMaxX());
   EXPECT_GT(box.getMinY(), panel.getMinY());
+}
+
+// The store's own video, through the desktop host: the total under the props follows the 20
+// eggs the moment they are paid, without reopening the store.
+TEST_F(StoreTest, TheTotalFollowsTheStoresOwnVideo) {
+  registerNativeEntryPoints();
+  host::HostSettings settings;
+  settings.videoSeconds = 1;
+  host::DesktopHost::instance().install(settings);
+  struct Uninstall {
+    ~Uninstall() {
+      host::DesktopHost::instance().uninstall();
+      engine::HostBridge::unregisterNativeMethods();
+    }
+  } uninstall;
+  Store_::saveIntForKey(Store_::kEggCount, 1, 7);
+  frames(1);  // the host's video flags arrive
+  openStore();
+  AdsVideoButton* button = nullptr;
+  for (engine::Node* child : Store::sInstance->bg->getParent()->getChildren()) {
+    if (auto* found = dynamic_cast<AdsVideoButton*>(child)) button = found;
+  }
+  ASSERT_NE(button, nullptr);
+  engine::Sprite* icon = button->getVideoIcon();
+  const engine::Vec2 onIcon = icon->convertToWorldSpace(
+      engine::Vec2(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+  engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+  touches->touchBegan(0, onIcon);
+  touches->touchEnded(0, onIcon);
+  ASSERT_NE(host::DemoVideoOverlay::current(), nullptr);
+  host::DemoVideoOverlay::current()->finish();
+  frames(2);
+  EXPECT_EQ(eggs(), 27);
+  EXPECT_EQ(Store::sInstance->mTotalEgg->getString(), "27");
 }
 
 // The offer wall's button sits in the store's menu and asks the host for the wall.
