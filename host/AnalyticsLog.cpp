@@ -28,7 +28,10 @@ std::string AnalyticsLog::path() const {
 }
 
 void AnalyticsLog::start(const std::string& appKey) {
+  started_ = true;
   recording_ = isAppKey(appKey);
+  std::vector<std::string> held = std::move(held_);
+  held_.clear();
   if (!recording_) {
     engine::logInfo(appKey.empty() ? "analytics: no application key set; nothing is recorded"
                                    : "analytics: the application key is not 24 hexadecimal characters; "
@@ -36,15 +39,25 @@ void AnalyticsLog::start(const std::string& appKey) {
     return;
   }
   record("start");
+  for (std::string& line : held) keep(std::move(line));
 }
 
 void AnalyticsLog::record(const std::string& kind, nlohmann::json fields) {
-  if (!recording_) return;
+  if (started_ && !recording_) return;
+  if (!started_ && held_.size() >= kMaxHeldLines) return;
   if (!fields.is_object()) fields = nlohmann::json::object();
   fields["kind"] = kind;
   fields["time"] = utcText("%Y-%m-%dT%H:%M:%SZ");
   // Texts from the game that are not valid UTF-8 are written with replacement characters.
   std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!started_) {
+    held_.push_back(std::move(line));
+    return;
+  }
+  keep(std::move(line));
+}
+
+void AnalyticsLog::keep(std::string line) {
   lines_.push_back(line);
   waiting_.push_back(std::move(line));
 }

@@ -9,14 +9,17 @@
 namespace host {
 
 // The analytics kit of the desktop: every event, item flow and lifecycle call becomes one JSON
-// line in the data folder's analytics.jsonl, and only while a valid application key is set.
-// Lines wait for the kit's per-frame main loop (or a pause or the end) to be written; past
-// kMaxBytes the file becomes analytics.jsonl.1, replacing the old one. Nothing leaves the
-// machine, and the key itself is never written or logged.
+// line in the data folder's analytics.jsonl, and only with a valid application key. What comes
+// before start (the daily award is paid while the first scene is built) is held, up to
+// kMaxHeldLines, and written after the start line once start has a valid key; without one it
+// is dropped. Lines wait for the kit's per-frame main loop (or a pause or the end) to be
+// written; past kMaxBytes the file becomes analytics.jsonl.1, replacing the old one. Nothing
+// leaves the machine, and the key itself is never written or logged.
 class AnalyticsLog {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
   static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxHeldLines = 64;
 
   explicit AnalyticsLog(std::string dataDir = {}) : dataDir_(std::move(dataDir)) {}
   ~AnalyticsLog() { flush(); }
@@ -26,7 +29,8 @@ class AnalyticsLog {
   // that does not show the key).
   void start(const std::string& appKey);
   bool isRecording() const { return recording_; }
-  // One line with `kind` and the fields given; dropped when not recording.
+  // One line with `kind` and the fields given; held before start, dropped after a start
+  // without a valid key.
   void record(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
   void flush();
   // The lines recorded since start, oldest first (written or waiting).
@@ -34,8 +38,12 @@ class AnalyticsLog {
   std::string path() const;
 
  private:
+  void keep(std::string line);
+
   std::string dataDir_;
+  bool started_ = false;
   bool recording_ = false;
+  std::vector<std::string> held_;
   std::vector<std::string> lines_;
   std::vector<std::string> waiting_;
 };

@@ -108,6 +108,34 @@ TEST(AnalyticsLogTest, LinesOnlyWithAValidKeyAndNeverTheKey) {
   }
 }
 
+// The daily award is paid while the first scene is built, before the kit starts: such lines are
+// held (so many at most) and written after the start line once the key is valid, else dropped.
+TEST(AnalyticsLogTest, LinesBeforeStartWaitForAValidKey) {
+  for (const bool valid : {true, false}) {
+    SCOPED_TRACE(valid ? "valid key" : "no key");
+    hosttest::TempDir dir;
+    AnalyticsLog analytics(dir.path());
+    analytics.record("bonus", {{"amount", 5.0}, {"source", 1}});
+    for (std::size_t i = 0; i < AnalyticsLog::kMaxHeldLines + 10; ++i)
+      analytics.record("event", {{"name", "early"}});
+    analytics.flush();
+    EXPECT_FALSE(fs::exists(analytics.path()));  // nothing before start
+    analytics.start(valid ? "0123456789abcdef01234567" : "");
+    analytics.record("event", {{"name", "after"}});
+    analytics.flush();
+    EXPECT_EQ(fs::exists(analytics.path()), valid);
+    if (!valid) continue;
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(analytics.path());
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), AnalyticsLog::kMaxHeldLines + 2);
+    EXPECT_EQ(lines[0]["kind"], "start");
+    EXPECT_EQ(lines[1]["kind"], "bonus");
+    EXPECT_EQ(lines[1]["amount"], 5.0);
+    EXPECT_EQ(lines.back()["name"], "after");
+  }
+}
+
 TEST(AnalyticsLogTest, PastOneMegabyteTheFileTurnsIntoTheOneOldFile) {
   hosttest::TempDir dir;
   AnalyticsLog analytics(dir.path());
