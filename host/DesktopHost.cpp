@@ -176,18 +176,21 @@ bool DesktopHost::earnOffer(int id) {
 
 void DesktopHost::registerWeChat() {
   onVoid(kWeChat, "sendWXMsg", "(Ljava/lang/String;Ljava/lang/String;Z)V", [this](const Args& a) {
-    ShareBundleWriter::Share share{"wechat", arg(a, 0), resourcePath(arg(a, 1)),
-                                   0,        0,         HostBridge::toBool(arg(a, 2))};
+    ShareBundleWriter::Share share;
+    share.service = "wechat";
+    share.text = arg(a, 0);
+    share.picturePath = resourcePath(arg(a, 1));
+    share.toTimeline = HostBridge::toBool(arg(a, 2));
     const bool ok = shares_.write(share);
     HostBridge::postNativeCall(kWeChat, "nativeOnRewardWX", {HostBridge::toArg(ok ? 0 : kWeChatFailed)});
   });
   onVoid(kWeChat, "sendWXMsgImg", "(Ljava/lang/String;Ljava/lang/String;ZII)V", [this](const Args& a) {
-    ShareBundleWriter::Share share{"wechat",
-                                   "",
-                                   resourcePath(arg(a, 0)),
-                                   HostBridge::toInt(arg(a, 4)),
-                                   HostBridge::toInt(arg(a, 3)),
-                                   HostBridge::toBool(arg(a, 2))};
+    ShareBundleWriter::Share share;
+    share.service = "wechat";
+    share.picturePath = resourcePath(arg(a, 0));
+    share.toTimeline = HostBridge::toBool(arg(a, 2));
+    share.score = HostBridge::toInt(arg(a, 3));
+    share.level = HostBridge::toInt(arg(a, 4));
     const bool ok = shares_.write(share);
     HostBridge::postNativeCall(kWeChat, "nativeOnRewardWX", {HostBridge::toArg(ok ? 0 : kWeChatFailed)});
   });
@@ -202,8 +205,14 @@ void DesktopHost::registerWeChat() {
          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
          "Ljava/lang/String;)V",
          [this](const Args& a) {
-           // title, caption, description, message, picture, link
-           ShareBundleWriter::Share share{"wall", arg(a, 3), resourcePath(arg(a, 4)), 0, 0, false};
+           ShareBundleWriter::Share share;
+           share.service = "wall";
+           share.title = arg(a, 0);
+           share.caption = arg(a, 1);
+           share.description = arg(a, 2);
+           share.text = arg(a, 3);
+           share.picturePath = resourcePath(arg(a, 4));
+           share.link = arg(a, 5);
            const bool ok = shares_.write(share);
            HostBridge::postNativeCall(
                kSocialKit, "fbMessageCallback",

@@ -1,9 +1,13 @@
 #include "host/ShareBundleWriter.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -13,17 +17,37 @@ namespace host {
 
 namespace {
 
-// The next free number after every bundle (whole or left half-written) in the folder.
-int nextNumber(const fs::path& folder) {
-  int highest = 0;
+// Numbers stay below this, so a name never wraps; 12 digits is more shares than anyone makes.
+constexpr uint64_t kLastNumber = 999'999'999'999ULL;
+
+// The number a folder's name holds ("share-0042", or ".share-0042.tmp" left half-written), 0
+// when none; a longer number reads as past the last.
+uint64_t numberOf(std::string name) {
+  if (!name.empty() && name[0] == '.') name = name.substr(1);
+  if (name.rfind("share-", 0) != 0) return 0;
+  uint64_t n = 0;
+  for (std::size_t i = 6; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i) {
+    n = n * 10 + static_cast<uint64_t>(name[i] - '0');
+    if (n > kLastNumber) return kLastNumber + 1;
+  }
+  return n;
+}
+
+// The next number after every bundle (whole or left half-written) in the folder; when the
+// highest is the last, the lowest number not in use.
+uint64_t nextNumber(const fs::path& folder) {
+  std::set<uint64_t> used;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    std::string name = entry.path().filename().string();
-    if (!name.empty() && name[0] == '.') name = name.substr(1);
-    if (name.rfind("share-", 0) != 0) continue;
-    highest = std::max(highest, std::atoi(name.c_str() + 6));
+    if (const uint64_t n = numberOf(entry.path().filename().string())) used.insert(n);
   }
-  return highest + 1;
+  if (used.empty() || *used.rbegin() < kLastNumber) return used.empty() ? 1 : *used.rbegin() + 1;
+  uint64_t free = 1;
+  for (uint64_t n : used) {
+    if (n != free) break;
+    ++free;
+  }
+  return free;
 }
 
 bool writeFile(const fs::path& path, const std::string& bytes) {
@@ -51,15 +75,19 @@ bool ShareBundleWriter::write(const Share& share) {
     return false;
   }
   char name[32];
-  std::snprintf(name, sizeof name, "share-%04d", nextNumber(folder));
+  std::snprintf(name, sizeof name, "share-%04llu", static_cast<unsigned long long>(nextNumber(folder)));
   const fs::path temporary = folder / ("." + std::string(name) + ".tmp");
   const fs::path final = folder / name;
 
-  nlohmann::json info = {{"service", share.service},
-                         {"text", share.text},
-                         {"level", share.level},
-                         {"score", share.score},
-                         {"timeline", share.toTimeline}};
+  nlohmann::json info = {{"service", share.service}, {"text", share.text}, {"timeline", share.toTimeline}};
+  if (share.level) info["level"] = *share.level;
+  if (share.score) info["score"] = *share.score;
+  for (const auto& [key, value] : {std::pair<const char*, const std::string&>{"title", share.title},
+                                   {"caption", share.caption},
+                                   {"description", share.description},
+                                   {"link", share.link}}) {
+    if (!value.empty()) info[key] = value;
+  }
   std::string picture;
   if (!share.picturePath.empty()) {
     if (!readFile(share.picturePath, picture)) {

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace host {
 
 // Writes what a share would send into the data folder's shares/: one folder per share, named by
-// the host, holding the picture and share.json (service, text, level, score). Written under a
-// temporary name and renamed when complete, so a bundle is either whole or absent.
+// the host ("share-0001", then the next number after the highest in the folder), holding the
+// picture and share.json with everything the share carried and nothing it did not. Written
+// under a temporary name and renamed when complete, so a bundle is either whole or absent.
 class ShareBundleWriter {
  public:
   struct Share {
-    std::string service;  // "wechat" or "wall"
-    std::string text;
-    std::string picturePath;  // a file to copy in; empty: none
-    int level = 0;
-    int score = 0;
+    std::string service;       // "wechat" or "wall"
+    std::string text;          // the message
+    std::string picturePath;   // a file to copy in; empty: none
+    std::optional<int> level;  // only a result share carries the level and the score
+    std::optional<int> score;
     bool toTimeline = false;
+    // A wall post's other fields; empty ones are not written.
+    std::string title;
+    std::string caption;
+    std::string description;
+    std::string link;
   };
   static constexpr const char* kFolder = "shares";
 

@@ -26,14 +26,28 @@ std::string readAll(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A share of a text (and a picture), nothing more.
+ShareBundleWriter::Share message(const std::string& service, const std::string& text,
+                                 const std::string& picture = {}) {
+  ShareBundleWriter::Share share;
+  share.service = service;
+  share.text = text;
+  share.picturePath = picture;
+  return share;
+}
+
 TEST(ShareBundleWriterTest, ABundleHoldsThePictureAndItsJsonUnderAHostName) {
   hosttest::TempDir dir;
   const fs::path picture = fs::path(dir.path()) / "pic.jpg";
   std::ofstream(picture, std::ios::binary) << "JPEGBYTES";
   ShareBundleWriter writer(dir.path());
   // A text that looks like a path never names anything.
-  ASSERT_TRUE(writer.write({"wechat", "../../evil/name", picture.string(), 4, 1200, true}));
-  ASSERT_TRUE(writer.write({"wall", "second", "", 0, 0, false}));
+  ShareBundleWriter::Share result = message("wechat", "../../evil/name", picture.string());
+  result.level = 4;
+  result.score = 1200;
+  result.toTimeline = true;
+  ASSERT_TRUE(writer.write(result));
+  ASSERT_TRUE(writer.write(message("wall", "second")));
   ASSERT_EQ(writer.written(), (std::vector<std::string>{"share-0001", "share-0002"}));
   const fs::path first = fs::path(dir.path()) / "shares" / "share-0001";
   EXPECT_EQ(readAll(first / "picture.jpg"), "JPEGBYTES");
@@ -62,13 +76,52 @@ TEST(ShareBundleWriterTest, AnUnwritableFolderOrAMissingPictureWritesNothing) {
   }
   engine::testing::LogCapture log;
   ShareBundleWriter writer(dir.path());
-  EXPECT_FALSE(writer.write({"wechat", "text", "", 1, 1, false}));
+  EXPECT_FALSE(writer.write(message("wechat", "text")));
   EXPECT_TRUE(writer.written().empty());
   EXPECT_EQ(log.countContaining("share: cannot"), 1u);
   fs::remove_all(shares);
-  EXPECT_FALSE(
-      writer.write({"wechat", "text", (fs::path(dir.path()) / "nothing.jpg").string(), 1, 1, false}));
+  EXPECT_FALSE(writer.write(message("wechat", "text", (fs::path(dir.path()) / "nothing.jpg").string())));
   EXPECT_TRUE(!fs::exists(shares) || fs::is_empty(shares));
+}
+
+// A bundle holds what its share carried and nothing else (no level or score a post did not
+// carry), and the next name follows the highest without wrapping.
+TEST(ShareBundleWriterTest, ABundleKeepsWhatTheShareCarriedAndNamesNeverWrap) {
+  hosttest::TempDir dir;
+  ShareBundleWriter writer(dir.path());
+  ShareBundleWriter::Share wall;
+  wall.service = "wall";
+  wall.title = "Starveil";
+  wall.caption = "Level 3";
+  wall.description = "Come play";
+  wall.text = "I just scored";
+  wall.link = "https://example.org/?id=x";
+  ASSERT_TRUE(writer.write(wall));
+  const auto info =
+      nlohmann::json::parse(readAll(fs::path(dir.path()) / "shares" / "share-0001" / "share.json"));
+  EXPECT_EQ(info["title"], "Starveil");
+  EXPECT_EQ(info["caption"], "Level 3");
+  EXPECT_EQ(info["description"], "Come play");
+  EXPECT_EQ(info["text"], "I just scored");
+  EXPECT_EQ(info["link"], "https://example.org/?id=x");
+  EXPECT_FALSE(info.contains("level"));
+  EXPECT_FALSE(info.contains("score"));
+
+  struct Case {
+    const char* present;
+    const char* next;
+  } cases[] = {{"share-2147483647", "share-2147483648"},
+               {".share-0041.tmp", "share-0042"},
+               {"share-99999999999999999999999", "share-0001"},
+               {"share-notanumber", "share-0001"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.present);
+    hosttest::TempDir other;
+    fs::create_directories(fs::path(other.path()) / "shares" / c.present);
+    ShareBundleWriter next(other.path());
+    ASSERT_TRUE(next.write(message("wechat", "text")));
+    EXPECT_EQ(next.written().back(), c.next);
+  }
 }
 
 TEST(AnalyticsLogTest, LinesOnlyWithAValidKeyAndNeverTheKey) {

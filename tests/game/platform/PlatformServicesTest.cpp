@@ -155,9 +155,20 @@ TEST_F(PlatformServicesTest, AnUnplayedLevelSharesTheIntroductionAndTwoSharesPay
   EXPECT_EQ(eggs(), 10);
   const fs::path shares = fs::path(engine::UserDefault::getDataDirectory()) / "shares";
   std::ifstream wechat(shares / "share-0001" / "share.json");
-  EXPECT_EQ(nlohmann::json::parse(wechat)["text"], MySocialManager::kIntroduction);
+  const auto introduction = nlohmann::json::parse(wechat);
+  EXPECT_EQ(introduction["text"], MySocialManager::kIntroduction);
+  EXPECT_FALSE(introduction.contains("level"));
+  // Each bundle holds what its share carried: the wall post's title, caption and link, and no
+  // level or score that neither share carried.
   std::ifstream wall(shares / "share-0002" / "share.json");
-  EXPECT_EQ(nlohmann::json::parse(wall)["text"], MySocialManager::wallMessage(9, 0));
+  const auto post = nlohmann::json::parse(wall);
+  EXPECT_EQ(post["text"], MySocialManager::wallMessage(9, 0));
+  EXPECT_EQ(post["title"], "Starveil");
+  EXPECT_EQ(post["caption"], MySocialManager::wallCaption(9));
+  EXPECT_EQ(post["description"], "Starveil is very good,Come play with me.");
+  EXPECT_NE(post["link"].get<std::string>().find("id=com.vyx.games.marbletide"), std::string::npos);
+  EXPECT_FALSE(post.contains("level"));
+  EXPECT_FALSE(post.contains("score"));
   EXPECT_EQ(MySocialManager::wallMessage(3, 250), "I just scored 250 scores in 3 level on Starveil");
 }
 
