@@ -84,11 +84,11 @@ set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "starveil-data (= ${STARVEIL_DEB_VERSION})
 # The rate link opens the software centre through xdg-open.
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "physics chain puzzle under the twelve star signs
- Coloured starbeads fall into a container whose outline changes from level
- to level; touch a bead to select every bead of its colour connected to it,
- release to crush the group. Levels are played against moves or the clock
- on a zodiac map of 364 levels, with frozen beads, goods, pets, black holes
- and four props bought with dragon eggs.")
+Coloured starbeads fall into a container whose outline changes from level
+to level; touch a bead to select every bead of its colour connected to it,
+release to crush the group. Levels are played against moves or the clock
+on a zodiac map of 364 levels, with frozen beads, goods, pets, black holes
+and four props bought with dragon eggs.")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME starveil-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
@@ -96,14 +96,14 @@ set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS
   "fontconfig, fonts-dejavu-core, fonts-wqy-microhei, fonts-comfortaa, fonts-lobster")
 set(CPACK_DEBIAN_DATA_DESCRIPTION "physics chain puzzle under the twelve star signs - data
- The pictures, sounds, layouts and the 364 levels of Starveil, a physics
- chain puzzle game. They are the same on every architecture.")
+The pictures, sounds, layouts and the 364 levels of Starveil, a physics
+chain puzzle game. They are the same on every architecture.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME starveil-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "starveil-data (= ${STARVEIL_DEB_VERSION})")
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION "physics chain puzzle under the twelve star signs - headless driver
- starveil-headless runs the Starveil game without a window: it answers a
- script of commands with JSON lines and plays levels by itself with a bot,
- for tests, level design and bug reports.")
+starveil-headless runs the Starveil game without a window: it answers a
+script of commands with JSON lines and plays levels by itself with a bot,
+for tests, level design and bug reports.")
 include(CPack)
