@@ -19,7 +19,8 @@ for program in "$game" "$driver"; do
   [ "$rc" -eq 2 ] || fail "$name with an unknown option exits $rc"
   [ "$(wc -l <"$work/err")" -eq 2 ] && grep -q -- "--help" "$work/err" ||
     fail "$name answers an unknown option with: $(cat "$work/err")"
-  "$program" -h | grep -q -- "--version" || fail "$name -h does not list --version"
+  usage=$("$program" -h) || fail "$name -h exits $?"
+  grep -q -- "--version" <<<"$usage" || fail "$name -h does not list --version"
 done
 
 # Both spellings of a value, the same game.
