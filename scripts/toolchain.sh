@@ -21,5 +21,5 @@ starveil_configure() {
     rm -rf "$cache" "$build/CMakeFiles"
   fi
   cmake -S . -B "$build" -G "$STARVEIL_GENERATOR" -DCMAKE_C_COMPILER="$STARVEIL_CC" \
-    -DCMAKE_CXX_COMPILER="$want" "$@"
+    -DCMAKE_CXX_COMPILER="$want" -DSTARVEIL_USE_LLD=ON "$@"
 }

@@ -19,7 +19,9 @@ bool StringValue::isChinese() {
   if (!gDecided.load(std::memory_order_acquire)) {
     std::lock_guard<std::mutex> lock(gMutex);
     if (!gDecided.load(std::memory_order_relaxed)) {
-      gChinese = engine::Device::getCurrentLanguage() == engine::LanguageType::Chinese;
+      gChinese = engine::Device::getPreferredLanguage({engine::LanguageType::English,
+                                                        engine::LanguageType::Chinese}) ==
+                 engine::LanguageType::Chinese;
       gDecided.store(true, std::memory_order_release);
     }
   }

@@ -40,6 +40,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
     long long n = 0;
     if (arg == "--help" || arg == "-h") {
       options.showHelp = true;
+    } else if (arg == "--version") {
+      options.showVersion = true;
     } else if (arg == "--data-dir") {
       if (!value(options.dataDir)) return false;
     } else if (arg == "--seed") {
@@ -107,5 +109,15 @@ const char* gameOptionsUsage() {
          "  --offline        the network check says no (videos are not offered)\n"
          "  --analytics-key K  analytics application key, 24 hex characters (or\n"
          "                   STARVEIL_ANALYTICS_KEY); without one nothing is recorded\n"
-         "  --help           this text\n";
+         "  --version        the game's version\n"
+         "  -h, --help       this text\n"
+         "  (an option's value may also follow it after '=': --seed=3)\n";
+}
+
+std::string versionLine(const char* program) {
+  return std::string(program) + " " + STARVEIL_VERSION + "\n";
+}
+
+std::string commandLineError(const char* program, const std::string& error) {
+  return std::string(program) + ": " + error + "\nTry '" + program + " --help' for more information.\n";
 }

@@ -21,6 +21,7 @@ struct GameOptions {
   bool offline = false;
   std::string analyticsKey;  // empty: STARVEIL_ANALYTICS_KEY, if set
   bool showHelp = false;
+  bool showVersion = false;
 };
 
 // Parses argv into options; false with a one-line message in `error` on bad input.
@@ -29,3 +30,7 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
 // developer grant of props (into that data folder).
 void applyGameOptions(const GameOptions& options);
 const char* gameOptionsUsage();
+// "starveil 0.1.0": the program's name and the game's version, for --version.
+std::string versionLine(const char* program);
+// The one line a bad command line gets: the message and where to read more.
+std::string commandLineError(const char* program, const std::string& error);

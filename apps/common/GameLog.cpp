@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/HomeDirectory.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -12,9 +13,8 @@ std::string gameStateDirectory() {
   // The base directory rules: only an absolute $XDG_STATE_HOME counts.
   const char* xdg = std::getenv("XDG_STATE_HOME");
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/starveil";
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return std::string(home) + "/.local/state/starveil";
-  return {};
+  const std::string home = engine::homeDirectory();
+  return home.empty() ? std::string() : home + "/.local/state/starveil";
 }
 
 bool openGameLog() {

@@ -28,14 +28,24 @@ bool tryPlace(ResourceSearch& search, const fs::path& dir) {
   return true;
 }
 
+const char* resourcesFromEnvironment() {
+  const char* env = std::getenv("STARVEIL_RESOURCES");
+  return env && *env ? env : nullptr;
+}
+
 }  // namespace
 
 ResourceSearch findResources(const char* argv0) {
   ResourceSearch search;
+  // A player's or packager's own choice wins over every place we would guess.
+  if (const char* env = resourcesFromEnvironment()) {
+    if (tryPlace(search, env)) return search;
+  }
   const fs::path exe = executablePath(argv0);
   if (!exe.empty()) {
     // Installed: <prefix>/games/starveil (or bin/) next to <prefix>/share/starveil.
     if (tryPlace(search, exe.parent_path().parent_path() / "share" / "starveil")) return search;
+#ifdef STARVEIL_RESOURCE_DIR
     // A build tree: build/<tree>/apps/starveil -> build/<tree>/resources.
     for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
       if (looksLikeResources(dir / "resources")) {
@@ -43,26 +53,27 @@ ResourceSearch findResources(const char* argv0) {
         return search;
       }
     }
+#endif
   }
+#ifdef STARVEIL_RESOURCE_DIR
   if (tryPlace(search, STARVEIL_RESOURCE_DIR)) return search;
-  if (const char* env = std::getenv("STARVEIL_RESOURCES")) {
-    if (*env && tryPlace(search, env)) return search;
-  }
+#endif
   return search;
 }
 
 std::string ResourceSearch::failureMessage() const {
   std::string text = "no resources folder found; looked in:";
   for (const std::string& place : tried) text += "\n  " + place;
-  if (!std::getenv("STARVEIL_RESOURCES")) text += "\n  $STARVEIL_RESOURCES (not set)";
+  if (!resourcesFromEnvironment()) text += "\n  $STARVEIL_RESOURCES (not set)";
   return text;
 }
 
 std::string resourceSearchOrderText(const char* argv0) {
   const ResourceSearch search = findResources(argv0);
-  return std::string(
-             "Resources are looked for in ../share/starveil beside the binary, then in the build\n"
-             "tree's resources/ folder (") +
-         STARVEIL_RESOURCE_DIR + "),\nthen in $STARVEIL_RESOURCES. " +
-         (search.root.empty() ? search.failureMessage() : "Using: " + search.root) + "\n";
+  std::string order =
+      "Resources are looked for in $STARVEIL_RESOURCES, then in ../share/starveil beside the binary";
+#ifdef STARVEIL_RESOURCE_DIR
+  order += ",\nthen in the build tree's resources/ folder (" + std::string(STARVEIL_RESOURCE_DIR) + ")";
+#endif
+  return order + ". " + (search.root.empty() ? search.failureMessage() : "Using: " + search.root) + "\n";
 }

@@ -11,9 +11,10 @@ struct ResourceSearch {
   std::string failureMessage() const;
 };
 
-// Finds the resources folder, in this order: share/starveil beside an installed binary
-// (<prefix>/games/starveil -> <prefix>/share/starveil), a build tree's resources/ folder (the one
-// the binary sits in, then the one this build was configured with), then $STARVEIL_RESOURCES.
+// Finds the resources folder, in this order: $STARVEIL_RESOURCES, share/starveil beside an
+// installed binary (<prefix>/games/starveil -> <prefix>/share/starveil), then, in a developer
+// build only (STARVEIL_BUILD_TREE_RESOURCES), a build tree's resources/ folder (the one the
+// binary sits in, then the one this build was configured with).
 ResourceSearch findResources(const char* argv0);
 
 // For --help: the places in that order, and which one this binary would use.

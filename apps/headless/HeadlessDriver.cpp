@@ -21,8 +21,10 @@ int HeadlessDriver::run(std::istream& script, std::ostream& answers) {
   return errors;
 }
 
-std::string HeadlessDriver::answer(const std::string& line) {
-  return toLine(runner_.run(line));
+std::string HeadlessDriver::answer(const std::string& line, bool* ok) {
+  const Json reply = runner_.run(line);
+  if (ok) *ok = reply.value("ok", false);
+  return toLine(reply);
 }
 
 }  // namespace headless

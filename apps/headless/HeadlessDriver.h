@@ -14,8 +14,8 @@ class HeadlessDriver {
  public:
   // Every command of the script; the number of error answers.
   int run(std::istream& script, std::ostream& answers);
-  // One command outside a script (start-up options, tests).
-  std::string answer(const std::string& line);
+  // One command outside a script (start-up options, tests); `ok` says whether it succeeded.
+  std::string answer(const std::string& line, bool* ok = nullptr);
 
   CommandRunner& runner() { return runner_; }
 

@@ -12,6 +12,8 @@
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/shell/AppDelegate.h"
+#include "apps/common/ArgumentList.h"
+#include "apps/common/CommandLine.h"
 #include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "apps/headless/BotRunner.h"
@@ -48,11 +50,15 @@ int runDriver(const headless::HeadlessOptions& options) {
     if (!file) return fail(2, "cannot read the script " + options.scriptPath);
   }
   headless::HeadlessDriver driver;
+  int errors = 0;
   if (options.game.level > 0) {
-    std::cout << driver.answer("level " + std::to_string(options.game.level)) << std::endl;
+    bool ok = false;
+    std::cout << driver.answer("level " + std::to_string(options.game.level), &ok) << std::endl;
+    if (!ok) ++errors;
   }
-  driver.run(options.scriptPath.empty() ? std::cin : file, std::cout);
-  return 0;
+  errors += driver.run(options.scriptPath.empty() ? std::cin : file, std::cout);
+  // The answers say what failed; the status lets a shell or CI see that something did.
+  return errors > 0 ? 1 : 0;
 }
 
 // --bot: the levels played by themselves, one JSON line each. Without --seed the run is still
@@ -70,12 +76,17 @@ int runBotOptions(const headless::HeadlessOptions& options) {
 int main(int argc, char** argv) {
   headless::HeadlessOptions options;
   std::string error;
-  if (!headless::parseHeadlessOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "starveil-headless: %s\n%s", error.c_str(), headless::headlessUsage().c_str());
+  ArgumentList arguments(argc, argv);
+  if (!headless::parseHeadlessOptions(arguments.argc(), arguments.argv(), options, error)) {
+    std::fputs(commandLineError("starveil-headless", error).c_str(), stderr);
     return 2;
   }
   if (options.game.showHelp) {
     std::printf("%s", headless::headlessUsage().c_str());
+    return 0;
+  }
+  if (options.game.showVersion) {
+    std::fputs(versionLine("starveil-headless").c_str(), stdout);
     return 0;
   }
   headless::TempDataDir saves;

@@ -13,11 +13,13 @@
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "apps/common/ArgumentList.h"
 #include "apps/common/CommandLine.h"
 #include "apps/common/GameLog.h"
 #include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlDisplay.h"
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -35,8 +37,9 @@ int main(int argc, char** argv) {
   const bool timeLaunch = timing && std::strcmp(timing, "1") == 0;
   GameOptions options;
   std::string error;
-  if (!parseGameOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "starveil: %s\n%s", error.c_str(), gameOptionsUsage());
+  ArgumentList arguments(argc, argv);
+  if (!parseGameOptions(arguments.argc(), arguments.argv(), options, error)) {
+    std::fputs(commandLineError("starveil", error).c_str(), stderr);
     return 2;
   }
   if (options.showHelp) {
@@ -44,7 +47,20 @@ int main(int argc, char** argv) {
                 resourceSearchOrderText(argc > 0 ? argv[0] : nullptr).c_str());
     return 0;
   }
+  if (options.showVersion) {
+    std::fputs(versionLine("starveil").c_str(), stdout);
+    return 0;
+  }
   applyGameOptions(options);
+  if (engine::UserDefault::getDataDirectory().empty()) {
+    std::fprintf(stderr, "starveil: no home folder to keep the saves in; give one with --data-dir\n");
+    return 1;
+  }
+  // Before the lock: a game that cannot be seen must not hold the player's saves.
+  if (!engine::openSdlDisplay(STARVEIL_DESKTOP_ID, error)) {
+    std::fprintf(stderr, "starveil: %s\n", error.c_str());
+    return 1;
+  }
   std::string lockError;
   if (!engine::DataDirectoryLock::acquire(engine::UserDefault::getDataDirectory(), lockError)) {
     // Two games on one player's saves would interleave them: this copy stops before it reads any.
@@ -67,7 +83,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto backend = engine::SdlBackend::create();
+  engine::SdlBackendOptions window;
+  window.iconPath = resources.root + "/desktop/icon_64.png";
+  auto backend = engine::SdlBackend::create(window);
   if (!backend) {
     std::fprintf(stderr, "starveil: no display to open a window on\n");
     return 1;

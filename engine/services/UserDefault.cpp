@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/base/HomeDirectory.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -98,9 +99,8 @@ std::string UserDefault::getDataDirectory() {
   if (!gDataDirectory.empty()) return gDataDirectory;
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/starveil";
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return std::string(home) + "/.local/share/starveil";
-  return "starveil-data";
+  const std::string home = homeDirectory();
+  return home.empty() ? std::string() : home + "/.local/share/starveil";
 }
 
 UserDefault::~UserDefault() {
@@ -117,6 +117,13 @@ void UserDefault::close() {
 
 void UserDefault::open() {
   const std::string dir = getDataDirectory();
+  if (dir.empty()) {
+    // No home folder: nothing is written anywhere a player would not look for it.
+    logError("store: no home folder to keep the saves in; progress of this session will not be saved");
+    std::string why;
+    if (openAt(":memory:", why) != OpenResult::Ok) close();
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const std::string path = dir + "/" + kFileName;

@@ -23,7 +23,8 @@ class UserDefault {
   static void destroyInstance();
   // Where the file lives; call before first use (a later call closes the open store so the next
   // use opens the new place). Empty means the default: $XDG_DATA_HOME/starveil, else
-  // ~/.local/share/starveil.
+  // ~/.local/share/starveil (the home folder from the password database when $HOME is unset);
+  // getDataDirectory() is "" when there is no home folder at all.
   static void setDataDirectory(const std::string& dir);
   static std::string getDataDirectory();
 

@@ -20,6 +20,7 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "apps/common/ArgumentList.h"
 #include "apps/headless/HeadlessDriver.h"
 #include "apps/headless/HeadlessOptions.h"
 #include "apps/headless/InputInjector.h"
@@ -450,16 +451,20 @@ TEST(HeadlessOptionsTest, DriverOptionsAndSharedOptionsTogether) {
       {{"--bot", "greedy", "--max-seconds", "nan"}, false, "", ""},
       {{"--bot", "greedy", "--repeat", "0"}, false, "", ""},
       {{"--seed", "-3"}, false, "", ""},
+      // A value may also follow its option after '=', and only the first '=' splits.
+      {{"--script=s=1.txt", "--seed=4", "--levels=l.xml"}, true, "s=1.txt", "l.xml"},
+      {{"--seed="}, false, "", ""},
+      {{"--bot=greedy", "--all-levels", "--repeat=3", "--max-moves=5"}, true, "", ""},
   };
   for (const Case& c : cases) {
     std::vector<std::string> words = {"starveil-headless"};
     words.insert(words.end(), c.args.begin(), c.args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
+    ArgumentList arguments(static_cast<int>(argv.size()), argv.data());
     headless::HeadlessOptions options;
     std::string message;
-    const bool parsed =
-        headless::parseHeadlessOptions(static_cast<int>(argv.size()), argv.data(), options, message);
+    const bool parsed = headless::parseHeadlessOptions(arguments.argc(), arguments.argv(), options, message);
     EXPECT_EQ(parsed, c.valid) << c.args.front();
     if (!c.valid) {
       EXPECT_FALSE(message.empty());
@@ -467,7 +472,7 @@ TEST(HeadlessOptionsTest, DriverOptionsAndSharedOptionsTogether) {
     }
     EXPECT_EQ(options.scriptPath, c.script);
     EXPECT_EQ(options.levelsPath, c.levels);
-    if (c.args.front() == "--bot") {
+    if (c.args.front().rfind("--bot", 0) == 0) {
       EXPECT_TRUE(options.bot.enabled);
       EXPECT_TRUE(options.bot.allLevels);
       EXPECT_EQ(options.bot.repeat, 3);

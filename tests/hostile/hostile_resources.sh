@@ -54,8 +54,13 @@ run_case() {
   local name
   name=$(basename "$file")
   local verdict
-  if [ "$rc" -ne 0 ] || grep -qE 'AddressSanitizer|runtime error:|LeakSanitizer' "$dir/err"; then
+  # Exit 1 is a script command that answered an error (read below); anything else is a crash.
+  if { [ "$rc" -ne 0 ] && [ "$rc" -ne 1 ]; } || grep -qE 'AddressSanitizer|runtime error:|LeakSanitizer' "$dir/err"; then
     verdict="FAIL crash (exit $rc): $(grep -m1 -E 'ERROR|runtime error|terminate' "$dir/err" | cut -c1-200)"
+  elif [ "$rc" -eq 1 ] && ! grep -q '"ok":false' "$dir/out"; then
+    verdict="FAIL exit 1 without an error answer"
+  elif [ "$rc" -eq 0 ] && grep -q '"ok":false' "$dir/out"; then
+    verdict="FAIL an error answer but exit 0"
   elif grep -q '"ok":false' "$dir/out"; then
     if grep '"ok":false' "$dir/out" | grep -qF "$name" || grep -qF "$name" "$dir/err"; then
       verdict="named"

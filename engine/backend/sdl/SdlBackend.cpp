@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/backend/Image.h"
+#include "engine/backend/sdl/SdlDisplay.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -121,6 +122,7 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
       logError(std::string("window could not be opened: ") + SDL_GetError());
       return false;
     }
+    if (!options.iconPath.empty()) setSdlWindowIcon(window_, options.iconPath);
     const bool software = wantsSoftwareRenderer();
     // Otherwise SDL backs a software window with a GPU texture it loads a GL driver for.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

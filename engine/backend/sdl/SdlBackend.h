@@ -21,6 +21,8 @@ struct SdlBackendOptions {
   int width = 0;
   int height = 0;
   bool vsync = true;
+  // The window's icon (a picture file); none when empty.
+  std::string iconPath;
 };
 
 // The SDL2 backend: a window (or an offscreen surface), an SDL renderer, textures from Images,

@@ -47,22 +47,48 @@ TEST(DeviceTest, LocaleNamesMapToLanguages) {
     EXPECT_EQ(Device::languageFromLocale(locale), language) << locale;
 }
 
-TEST(DeviceTest, FirstSetVariableDecidesAndOverrideWins) {
+TEST(DeviceTest, LanguageListComesFirstAsGettextReadsItAndOverrideWins) {
   LocaleEnvironment env;
   EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::English);
-  setenv("LANGUAGE", "zh_CN", 1);
-  EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::Chinese);
   setenv("LANG", "en_GB.UTF-8", 1);
   EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::English);
   setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
   EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::Chinese);
   setenv("LC_ALL", "de_DE", 1);
   EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::German);
-
-  Device::setLanguageOverride(LanguageType::Chinese);
+  // LANGUAGE is a list read before the locale, its first entry this platform knows winning.
+  setenv("LANGUAGE", "xx:zh_CN:en", 1);
   EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::Chinese);
+  // ...but it means nothing under the C locale, as for gettext.
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::English);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::Chinese);
+
+  Device::setLanguageOverride(LanguageType::English);
+  EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::English);
   Device::clearLanguageOverride();
-  EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::German);
+  EXPECT_EQ(Device::getCurrentLanguage(), LanguageType::Chinese);
+}
+
+TEST(DeviceTest, PreferredLanguageIsTheFirstListedThatIsOffered) {
+  LocaleEnvironment env;
+  const auto game = {LanguageType::English, LanguageType::Chinese};
+  const std::pair<const char*, LanguageType> cases[] = {
+      {"zh_CN:en", LanguageType::Chinese},
+      {"fr:zh_TW:en", LanguageType::Chinese},
+      {"en_GB:zh", LanguageType::English},
+      {"fr:de", LanguageType::English},
+  };
+  setenv("LANG", "fr_FR.UTF-8", 1);
+  for (const auto& [list, language] : cases) {
+    setenv("LANGUAGE", list, 1);
+    EXPECT_EQ(Device::getPreferredLanguage(game), language) << list;
+  }
+  // A locale the game has decides when the list offers nothing it has.
+  setenv("LANG", "zh_CN.UTF-8", 1);
+  setenv("LANGUAGE", "fr:de", 1);
+  EXPECT_EQ(Device::getPreferredLanguage(game), LanguageType::Chinese);
 }
 
 }  // namespace
