@@ -77,6 +77,17 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
       options.noVideos = true;
     } else if (arg == "--offline") {
       options.offline = true;
+    } else if (arg == "--record") {
+      if (!value(options.recordFile)) return false;
+    } else if (arg == "--replay") {
+      if (!value(options.replayFile)) return false;
+    } else if (arg == "--fps") {
+      if (!value(v)) return false;
+      if (!parseNumber(v, n) || n < 10 || n > 500) {
+        error = "--fps needs a number of frames a second from 10 to 500, not '" + v + "'";
+        return false;
+      }
+      options.fps = static_cast<int>(n);
     } else if (arg == "--analytics-key") {
       // Never echoed back: it is a deployment secret.
       if (!value(options.analyticsKey)) return false;
@@ -84,6 +95,10 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (!options.replayFile.empty() && (!options.recordFile.empty() || !options.dataDir.empty() || options.level > 0)) {
+    error = "--replay plays the replay's own level on saves of its own: it takes no --record, --data-dir or --level";
+    return false;
   }
   return true;
 }
@@ -107,5 +122,11 @@ const char* gameOptionsUsage() {
          "  --offline        the network check says no (videos are not offered)\n"
          "  --analytics-key K  analytics application key, 24 hex characters (or\n"
          "                   STARVEIL_ANALYTICS_KEY); without one nothing is recorded\n"
+         "  --record FILE    also write every level play to FILE as a replay (the last one kept;\n"
+         "                   the window always keeps the last play of each level in replays/\n"
+         "                   beside the saves, the ten newest)\n"
+         "  --replay FILE    play a replay file again (its level, on saves of its own)\n"
+         "  --fps N          the window's frames a second, 10-500 (developers; the game itself\n"
+         "                   always steps 60 times a second)\n"
          "  --help           this text\n";
 }
