@@ -29,12 +29,15 @@ struct Outcome {
 };
 
 // One input of the play at the step it reached, counted from the step the level's scene
-// entered in (step 0). A prop press is a button of the prop bar pressed without a touch (the
-// bot, a script); prop 0 puts an armed prop away.
+// entered in (step 0): handed to the game within that step, or just before it (between steps,
+// while the game was in the background). A prop press is a button of the prop bar pressed
+// without a touch (the bot, a script), always just before its step; prop 0 puts an armed prop
+// away.
 struct ReplayEvent {
   enum class Kind { Input, Prop };
   unsigned long step = 0;
   Kind kind = Kind::Input;
+  bool beforeStep = false;
   engine::GameInput input;
   int prop = 0;
 };

@@ -63,6 +63,7 @@ std::string keyName(engine::KeyCode key) {
 std::string eventLine(const ReplayEvent& event) {
   std::string line = std::to_string(event.step) + " ";
   if (event.kind == ReplayEvent::Kind::Prop) return line + "prop " + std::to_string(event.prop);
+  if (event.beforeStep) line += "before ";
   const engine::GameInput& input = event.input;
   for (const InputName& n : kInputNames) {
     if (n.type == input.type) line += n.name;
@@ -93,6 +94,14 @@ class Words {
     for (std::string w; in >> w;) words_.push_back(w);
   }
   std::size_t size() const { return words_.size(); }
+  // The line with word i taken out.
+  std::string without(std::size_t i) const {
+    std::string text;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+      if (k != i) text += words_[k] + " ";
+    }
+    return text;
+  }
   const std::string& at(std::size_t i) const { return words_[i]; }
 
   bool number(std::size_t i, long long low, long long high, long long& out) const {
@@ -151,7 +160,10 @@ bool parseKey(const std::string& word, engine::KeyCode& out) {
   return true;
 }
 
-bool parseEvent(const Words& w, ReplayEvent& event, std::string& error) {
+bool parseEvent(const Words& line, ReplayEvent& event, std::string& error) {
+  // "STEP before KIND ..." reads as "STEP KIND ...", handed on just before the step.
+  event.beforeStep = line.size() > 1 && line.at(1) == "before";
+  const Words& w = event.beforeStep ? Words(line.without(1)) : line;
   long long step = 0;
   if (!w.number(0, 0, static_cast<long long>(kMaxStep), step)) {
     error = "a step number from 0 to " + std::to_string(kMaxStep) + " comes first";
@@ -164,6 +176,10 @@ bool parseEvent(const Words& w, ReplayEvent& event, std::string& error) {
   }
   const std::string& kind = w.at(1);
   if (kind == "prop") {
+    if (event.beforeStep) {
+      error = "a prop is always pressed before its step: 'before' is not written";
+      return false;
+    }
     long long prop = 0;
     if (w.size() != 3 || !w.number(2, 0, kPropCount, prop)) {
       error = "prop takes one prop number from 0 to " + std::to_string(kPropCount);

@@ -100,6 +100,8 @@ void ReplayPlayer::handOver(unsigned long step) {
     const ReplayEvent& event = replay_.events[next_];
     if (event.kind == ReplayEvent::Kind::Prop) {
       if (GameScene* game = tracker_.scene()) pressPropButton(*game, event.prop);
+    } else if (event.beforeStep) {
+      director->dispatchInputNow(event.input);
     } else {
       director->receiveInput(event.input);
     }

@@ -37,7 +37,7 @@ class ReplayPlayer {
  private:
   void entered(GameScene& scene);
   bool beforeStep(unsigned long step);
-  // The inputs recorded for this step: presses and lifecycle at once, the rest queued for it.
+  // The inputs recorded for this step: those from before it at once, the rest queued for it.
   void handOver(unsigned long step);
 
   Replay replay_;

@@ -29,13 +29,15 @@ void ReplayRecorder::install(const RecorderSettings& settings) {
   seams.levelLeaving = [this](GameScene& scene) {
     if (tracker_.scene() == &scene) finish();
   };
-  engine::Director::getInstance()->setInputObserver([this](unsigned long step, const engine::GameInput& input) {
-    if (!tracker_.active()) return;
-    ReplayEvent event;
-    event.step = step - tracker_.entryStep();
-    event.input = input;
-    record(event);
-  });
+  engine::Director::getInstance()->setInputObserver(
+      [this](unsigned long step, bool inStep, const engine::GameInput& input) {
+        if (!tracker_.active()) return;
+        ReplayEvent event;
+        event.step = step - tracker_.entryStep();
+        event.beforeStep = !inStep;
+        event.input = input;
+        record(event);
+      });
 }
 
 void ReplayRecorder::uninstall() {

@@ -258,15 +258,16 @@ void Director::pollEvents() {
   }
 }
 
-void Director::receiveInput(const GameInput& input) {
-  if (input.isLifecycle()) {
-    dispatchInput(input);
-  } else {
-    pendingInput_.push_back(input);
+void Director::dispatchPendingInput(bool inStep) {
+  // Taken off the queue one by one: a handler may receive more input (it waits for the next step).
+  for (std::size_t n = pendingInput_.size(); n > 0 && !pendingInput_.empty(); --n) {
+    const GameInput input = pendingInput_.front();
+    pendingInput_.pop_front();
+    dispatchInput(input, inStep);
   }
 }
 
-void Director::dispatchInput(const GameInput& input) {
+void Director::dispatchInput(const GameInput& input, bool inStep) {
   switch (input.type) {
     case GameInput::Type::TouchDown:
       touchDown_ = true;
@@ -279,7 +280,7 @@ void Director::dispatchInput(const GameInput& input) {
     default:
       break;
   }
-  if (inputObserver_) inputObserver_(stepCount_, input);
+  if (inputObserver_) inputObserver_(stepCount_, inStep, input);
   switch (input.type) {
     case GameInput::Type::TouchDown:
       touchDispatcher_->touchBegan(kMouseTouchId, input.point);
@@ -340,12 +341,7 @@ void Director::runStep(float dt) {
   applyPendingScene();
   // The host's answers, queued since the last step, arrive before anything else runs.
   HostBridge::deliverNativeCalls();
-  // Taken off the queue one by one: a handler may receive more input (it waits for the next step).
-  for (std::size_t n = pendingInput_.size(); n > 0 && !pendingInput_.empty(); --n) {
-    const GameInput input = pendingInput_.front();
-    pendingInput_.pop_front();
-    dispatchInput(input);
-  }
+  dispatchPendingInput(true);
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this step's input or callbacks swaps at the start of the next.
   advance(dt);
@@ -398,6 +394,12 @@ void Director::mainLoop() {
     stepClock_.restart();
   }
   pollEvents();
+  // Stopped (in the background), no step takes the input: it is handed on now, so the return
+  // to the foreground is heard; a replay hands over what came before the next step.
+  if (!animating_) {
+    if (stepHandler_) stepHandler_(stepCount_);
+    dispatchPendingInput(false);
+  }
   if (animating_) {
     const int steps = stepClock_.stepsDue(loopSeconds());
     for (int i = 0; i < steps && animating_; ++i) {

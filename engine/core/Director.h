@@ -99,13 +99,17 @@ class Director {
   void setLoopClock(std::function<double()> clock) { loopClock_ = std::move(clock); }
 
   // --- input: the one way outside input reaches the game ---
-  // The backend's touches and keys come through here, and so does a replay's. Lifecycle inputs
-  // are handed on at once; the others wait for the next step, where they are dispatched after
-  // the scene change and the host's answers, before timers and actions.
-  void receiveInput(const GameInput& input);
-  // Told of every input as it is handed to the game, with the number of the step it reaches
-  // (recording a replay). A touch move or end with no touch down is not handed on, nor told.
-  void setInputObserver(std::function<void(unsigned long step, const GameInput&)> observer) {
+  // The backend's touches, keys and lifecycle come through here, and so does a replay's. They
+  // wait, in order, for the next step, where they are handed on after the scene change and the
+  // host's answers, before timers and actions; while the animation is stopped (the game is in
+  // the background) no step runs, and mainLoop() hands them on between steps.
+  void receiveInput(const GameInput& input) { pendingInput_.push_back(input); }
+  // Hands an input on now, between two steps (a replay's input recorded so).
+  void dispatchInputNow(const GameInput& input) { dispatchInput(input, false); }
+  // Told of every input as it is handed to the game, with the number of the step it is handed
+  // to (inStep), or of the step it came before (between steps) (recording a replay). A touch
+  // move or end with no touch down is not handed on, nor told.
+  void setInputObserver(std::function<void(unsigned long step, bool inStep, const GameInput&)> observer) {
     inputObserver_ = std::move(observer);
   }
   // Whether the backend's input reaches the game at all (a replay shown as a film takes none);
@@ -115,6 +119,8 @@ class Director {
   }
   // Called at the start of every step with its number, before anything of it runs (a replay
   // hands over that step's input there); false: the step does not run (a replay at its end).
+  // While the animation is stopped, mainLoop() calls it each iteration with the next step's
+  // number (what came before that step may start the animation again).
   void setStepHandler(std::function<bool(unsigned long step)> handler) { stepHandler_ = std::move(handler); }
   // Steps run since start: the game's own time, the same in a window and headless.
   unsigned long getStepCount() const { return stepCount_; }
@@ -162,7 +168,8 @@ class Director {
   // One step: the step handler, the scene change, the host's answers, the queued input, texture
   // loads, then timers and actions for dt.
   void runStep(float dt);
-  void dispatchInput(const GameInput& input);
+  void dispatchInput(const GameInput& input, bool inStep);
+  void dispatchPendingInput(bool inStep);
   double loopSeconds() const;
   void updateResolution();
   // After a resize: the scenes keep the area they were laid out for, scaled whole into the new
@@ -197,7 +204,7 @@ class Director {
   StepClock stepClock_;
   std::function<double()> loopClock_;
   std::deque<GameInput> pendingInput_;
-  std::function<void(unsigned long, const GameInput&)> inputObserver_;
+  std::function<void(unsigned long, bool, const GameInput&)> inputObserver_;
   std::function<bool(const GameInput&)> backendInputFilter_;
   std::function<bool(unsigned long)> stepHandler_;
 

@@ -14,10 +14,6 @@ struct GameInput {
   Vec2 point;                   // touches: design point (origin bottom-left, y up)
   KeyCode key = KeyCode::None;  // Key
   float wheelY = 0;             // Wheel: notches, positive away from the player
-
-  // Background and foreground are handled the moment they arrive (a stopped game runs no step
-  // to hand them to); every other input waits for the next step.
-  bool isLifecycle() const { return type == Type::Background || type == Type::Foreground; }
 };
 
 }  // namespace engine
