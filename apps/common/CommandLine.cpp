@@ -96,8 +96,11 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
       return false;
     }
   }
-  if (!options.replayFile.empty() && (!options.recordFile.empty() || !options.dataDir.empty() || options.level > 0)) {
-    error = "--replay plays the replay's own level on saves of its own: it takes no --record, --data-dir or --level";
+  if (!options.replayFile.empty() &&
+      (!options.recordFile.empty() || !options.dataDir.empty() || options.level > 0)) {
+    error =
+        "--replay plays the replay's own level on saves of its own: it takes no --record, --data-dir or "
+        "--level";
     return false;
   }
   return true;
@@ -125,8 +128,6 @@ const char* gameOptionsUsage() {
          "  --record FILE    also write every level play to FILE as a replay (the last one kept;\n"
          "                   the window always keeps the last play of each level in replays/\n"
          "                   beside the saves, the ten newest)\n"
-         "  --replay FILE    play a replay file again (its level, on saves of its own)\n"
-         "  --fps N          the window's frames a second, 10-500 (developers; the game itself\n"
-         "                   always steps 60 times a second)\n"
+
          "  --help           this text\n";
 }

@@ -5,7 +5,6 @@
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
 
-
 namespace replay {
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Classes/shell/GameConstants.h"
-#include "engine/base/Random.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameInput.h"
 
 namespace replay {
@@ -53,8 +53,8 @@ struct Replay {
   // The random generator as the level's scene was built, and as it entered the running scene.
   engine::Random::State built;
   engine::Random::State entered;
-  engine::Size view{640, 960};  // the design area the scenes were laid out for
-  std::string lang = "en";      // "en" or "zh"
+  engine::Size view{640, 960};              // the design area the scenes were laid out for
+  std::string lang = "en";                  // "en" or "zh"
   std::array<int, kPropCount + 1> props{};  // owned at the start, by prop type (index 0 unused)
   int eggs = 0;
   bool guideSeen = true;  // false: the level opened the first-play tutorial

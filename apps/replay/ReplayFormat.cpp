@@ -1,7 +1,7 @@
 #include "apps/replay/ReplayFormat.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -131,7 +131,8 @@ class Words {
     errno = 0;
     char* end = nullptr;
     const float v = std::strtof(words_[i].c_str(), &end);
-    if (errno != 0 || !end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > kMaxCoordinate) return false;
+    if (errno != 0 || !end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
+      return false;
     out = v;
     return true;
   }
@@ -283,9 +284,11 @@ bool parseHeader(const Words& w, Replay& out, std::string& error) {
     if (w.size() != 2 || (w.at(1) != "en" && w.at(1) != "zh")) return error = "lang takes en or zh", false;
     out.lang = w.at(1);
   } else if (key == "props") {
-    if (w.size() != 1 + kPropCount) return error = "props takes " + std::to_string(kPropCount) + " counts", false;
+    if (w.size() != 1 + kPropCount)
+      return error = "props takes " + std::to_string(kPropCount) + " counts", false;
     for (int type = 1; type <= kPropCount; ++type) {
-      if (!w.number(static_cast<std::size_t>(type), 0, 1000000, a)) return error = "a prop count is not a count", false;
+      if (!w.number(static_cast<std::size_t>(type), 0, 1000000, a))
+        return error = "a prop count is not a count", false;
       out.props[type] = static_cast<int>(a);
     }
   } else if (key == "eggs") {
@@ -322,8 +325,8 @@ std::string formatReplay(const Replay& r) {
   out << "\n";
   out << "eggs " << r.eggs << "\n";
   out << "guide-seen " << (r.guideSeen ? 1 : 0) << "\n";
-  out << "host videos " << (r.videosAvailable ? 1 : 0) << " online " << (r.online ? 1 : 0) << " video-seconds "
-      << r.videoSeconds << "\n";
+  out << "host videos " << (r.videosAvailable ? 1 : 0) << " online " << (r.online ? 1 : 0)
+      << " video-seconds " << r.videoSeconds << "\n";
   for (const ReplayEvent& event : r.events) out << eventLine(event) << "\n";
   out << "end " << r.endStep << " result " << r.outcome.result << " score " << r.outcome.score << " stars "
       << r.outcome.stars << " moves " << r.outcome.moves << " at " << r.outcome.step << " steps\n";

@@ -58,8 +58,9 @@ std::string levelFileHash() {
 
 std::string refusalOf(const Replay& replay, const std::string& path) {
   if (replay.gameVersion != gameVersion()) {
-    return "the replay " + path + " was recorded by Starveil " + replay.gameVersion + ", and this is Starveil " +
-           gameVersion() + ": it is not played, since another version plays it differently";
+    return "the replay " + path + " was recorded by Starveil " + replay.gameVersion +
+           ", and this is Starveil " + gameVersion() +
+           ": it is not played, since another version plays it differently";
   }
   const std::string hash = levelFileHash();
   if (replay.levelFileHash != hash) {

@@ -42,9 +42,11 @@ engine::Scene* ReplayPlayer::buildScene(std::string& error) {
       stored = MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, r.props[type]) && stored;
   }
   if (r.eggs > 0)
-    stored = MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance, r.eggs) &&
+    stored = MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, MyCCUserDefault::kEggSlotBalance,
+                                            r.eggs) &&
              stored;
-  stored = MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide, r.guideSeen ? 1 : 0) && stored;
+  stored = MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyHasShowedGuide, r.guideSeen ? 1 : 0) &&
+           stored;
   stored = MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, r.level) && stored;
   if (!stored) {
     error = "the replay's start could not be stored";

@@ -25,8 +25,8 @@
 #include "apps/replay/ReplayPlayer.h"
 #include "apps/replay/ReplayRecorder.h"
 #include "apps/replay/ReplayShelf.h"
-#include "engine/base/Log.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -103,7 +103,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.showHelp) {
-    std::printf("Usage: starveil [options]\n%s\n%s", gameOptionsUsage(),
+    std::printf("Usage: starveil [options]\n%s%s\n%s", gameOptionsUsage(),
+                "  --replay FILE    play a replay as a film (its level, on saves of its own, the\n"
+                "                   window's input off); Escape leaves\n"
+                "  --fps N          the window's frames a second, 10-500 (developers; the game\n"
+                "                   itself always steps 60 times a second)\n",
                 resourceSearchOrderText(argc > 0 ? argv[0] : nullptr).c_str());
     return 0;
   }

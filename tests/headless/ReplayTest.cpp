@@ -129,7 +129,9 @@ TEST_F(ReplayTest, ADamagedFileIsRefusedNamingTheFileAndTheLine) {
       {"a point out of reach", replaced("-0.5 ", "nan "), "move takes a design point"},
       {"a second level", replaced("eggs 41", "level 9"), "a second 'level'"},
       {"header after inputs", replaced("9 back", "9 back\nlang en"), "belongs before the inputs"},
-      {"input past the end", replaced("end 20 result 1 score 900 stars 0 moves 2 at 18", "end 12 result 1 score 900 stars 0 moves 2 at 12"),
+      {"input past the end",
+       replaced("end 20 result 1 score 900 stars 0 moves 2 at 18",
+                "end 12 result 1 score 900 stars 0 moves 2 at 12"),
        "lies past the end"},
       {"an end after the end", replaced("at 18", "at 21"), "end reads"},
       {"missing record", replaced("lang zh\n", ""), "the 'lang' record is missing"},
@@ -158,7 +160,8 @@ TEST_F(ReplayTest, AnotherVersionOrLevelFileIsRefusedNotReplayedWrongly) {
             std::string::npos);
   r = sample();
   r.levelFileHash = "fnv1a64:0000000000000000";
-  EXPECT_NE(replay::refusalOf(r, "x.replay").find("x.replay was recorded on another level file"), std::string::npos);
+  EXPECT_NE(replay::refusalOf(r, "x.replay").find("x.replay was recorded on another level file"),
+            std::string::npos);
   r = sample();
   r.level = 9999;
   EXPECT_NE(replay::refusalOf(r, "x.replay").find("plays level 9999"), std::string::npos);
@@ -193,7 +196,8 @@ TEST_F(ReplayTest, TheShelfKeepsTheLastPlayOfEachLevelTheTenNewest) {
 // The bot plays a level with props, recorded; the replay, on fresh saves holding the same props,
 // ends exactly where the play ended: result, score, stars, moves and step.
 TEST_F(ReplayTest, ABotPlayWithPropsPlaysAgainToTheSameEnd) {
-  for (int type = 1; type <= kPropCount; ++type) MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, 1);
+  for (int type = 1; type <= kPropCount; ++type)
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, 1);
   const std::string path = (dir_ / "bot.replay").string();
   replay::RecorderSettings settings;
   settings.recordFile = path;
@@ -233,7 +237,8 @@ TEST_F(ReplayTest, ABotPlayWithPropsPlaysAgainToTheSameEnd) {
   const replay::Outcome replayed = player.outcome();
   EXPECT_TRUE(replayed.sameGame(recorded.outcome))
       << "replayed result " << replayed.result << " score " << replayed.score << " moves " << replayed.moves
-      << " at " << replayed.step << "; recorded score " << recorded.outcome.score << " at " << recorded.outcome.step;
+      << " at " << replayed.step << "; recorded score " << recorded.outcome.score << " at "
+      << recorded.outcome.step;
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ grep -q '"matches":true' "$WORK/film.out" || { echo "FAIL: the film did not end 
 head -c 200 "$WORK/play.replay" >"$WORK/cut.replay"
 if "$DRIVER" --replay "$WORK/cut.replay" >/dev/null 2>"$WORK/cut.err"; then echo "FAIL: a cut replay was played"; exit 1; fi
 grep -q "cut.replay is damaged" "$WORK/cut.err" || { echo "FAIL: headless refusal: $(cat "$WORK/cut.err")"; exit 1; }
-# (offscreen: the refusal's message box cannot wait for a click that never comes)
-if SDL_VIDEODRIVER=offscreen "$GAME" --replay "$WORK/cut.replay" >/dev/null 2>"$WORK/cutw.err"; then echo "FAIL: the window played a cut replay"; exit 1; fi
+# (no display: the refusal's message box must not wait for a click that never comes)
+if env -u DISPLAY SDL_VIDEODRIVER=offscreen "$GAME" --replay "$WORK/cut.replay" >/dev/null 2>"$WORK/cutw.err"; then echo "FAIL: the window played a cut replay"; exit 1; fi
 grep -q "cut.replay is damaged" "$WORK/cutw.err" || { echo "FAIL: window refusal: $(cat "$WORK/cutw.err")"; exit 1; }
 echo "refused:  $(head -1 "$WORK/cut.err")"
 echo "window replay: same game at 30 and 144 frames a second and headless"

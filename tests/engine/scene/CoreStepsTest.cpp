@@ -134,8 +134,8 @@ TEST_F(CoreStepsTest, RecordedInputHandedBackAtItsStepsGivesTheSameGameAtAnother
   std::vector<Recorded> recorded;
   Director& d = *Director::getInstance();
   std::vector<std::pair<double, BackendEvent::Type>> outside = {
-      {0.50, BackendEvent::Type::TouchDown}, {0.51, BackendEvent::Type::TouchUp},
-      {1.20, BackendEvent::Type::TouchDown}, {1.30, BackendEvent::Type::Background},
+      {0.50, BackendEvent::Type::TouchDown},  {0.51, BackendEvent::Type::TouchUp},
+      {1.20, BackendEvent::Type::TouchDown},  {1.30, BackendEvent::Type::Background},
       {1.90, BackendEvent::Type::Foreground}, {2.40, BackendEvent::Type::TouchDown},
       {2.45, BackendEvent::Type::TouchUp}};
   std::size_t next = 0;
