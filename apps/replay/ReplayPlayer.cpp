@@ -111,7 +111,7 @@ void ReplayPlayer::handOver(unsigned long step) {
 }
 
 void addReplayLabel(engine::Scene& scene) {
-  engine::LabelTTF* label = engine::LabelTTF::create(kReplayLabel.str(), fontList[kFontGame], 40);
+  engine::LabelTTF* label = engine::LabelTTF::create(kReplayLabel.str(), fontList[kFontGame], 26);
   if (!label) return;
   label->setFontFillColor(engine::Color3B(255, 80, 80));
   label->enableShadow(engine::Size(3, -3), 125, 5);
@@ -119,8 +119,9 @@ void addReplayLabel(engine::Scene& scene) {
   const engine::Director* director = engine::Director::getInstance();
   const engine::Size visible = director->getVisibleSize();
   const engine::Vec2 origin = director->getVisibleOrigin();
-  // Under the top bar, at the top of the field, where beads only pass while falling in.
-  label->setPosition(origin.x + visible.width / 2, origin.y + visible.height - 150);
+  // In the top bar's gap between the moves and the score (both languages leave it free), above
+  // the dialogs, which leave the top of the screen clear.
+  label->setPosition(origin.x + visible.width / 2 - 53, origin.y + visible.height - 34);
   scene.addChild(label, kZLabel);
 }
 
