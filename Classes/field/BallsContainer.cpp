@@ -75,7 +75,7 @@ bool BallsContainer::isTimesLevel() const {
 }
 
 void BallsContainer::setLevel(LevelBean* newLevel) {
-  score = chainsLeft = timesLeft = iceLeft = goodsLeft = 0;
+  score = chainsLeft = movesMade = timesLeft = iceLeft = goodsLeft = 0;
   started = busy = settled = completeShown = touchActive = paused = gameTouchDisabled = false;
   filledOnce = goodsWaitForFill = false;
   fingerColour = -1;

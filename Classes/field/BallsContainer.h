@@ -117,6 +117,8 @@ class BallsContainer : public engine::Layer {
   void setUsePropType(int type) { usePropType = type; }
   LevelBean* getLevel() const { return level.get(); }
   int getChainsLeft() const { return chainsLeft; }
+  // The player's moves this level: the taps and chains that spent a move (props do not).
+  int getMovesMade() const { return movesMade; }
   int getTimesLeft() const { return timesLeft; }
   bool isGameTouchDisabled() const { return gameTouchDisabled; }
   int getScore() const { return score; }
@@ -188,6 +190,7 @@ class BallsContainer : public engine::Layer {
   int ballsInWorld = 0;
   int score = 0;
   int chainsLeft = 0;
+  int movesMade = 0;
   int timesLeft = 0;
   int iceLeft = 0;
   int goodsLeft = 0;

@@ -145,6 +145,7 @@ void BallsContainer::onTouchEnded(Touch*) {
     } else if (ball->isClickCrush()) {
       score += ball->crush(0);
       --chainsLeft;
+      ++movesMade;
       --goodsCountdown;
       idleSeconds = 0;
     }
@@ -168,6 +169,7 @@ void BallsContainer::onTouchEnded(Touch*) {
           addRewardGoods2Container(name, reward, rewardColour, rewardPlace);
       }
       --chainsLeft;
+      ++movesMade;
     } else {
       fingerColour = -1;
       if (usePropType == kPropMagicFinger || usePropType == kPropMagicBrush) updatePropUseData(usePropType);

@@ -75,6 +75,7 @@ engine::Scene* GameScene::scene() {
       return nullptr;
     }
   }
+  if (seams().levelBuilding) seams().levelBuilding(chosen);
   engine::Scene* scene = engine::Scene::create();
   if (GameScene* layer = GameScene::create()) scene->addChild(layer);
   return scene;
@@ -98,6 +99,7 @@ GameScene::~GameScene() {
 }
 
 void GameScene::onEnter() {
+  if (seams().levelEntered) seams().levelEntered(*this);
   engine::Layer::onEnter();
   // The first-play tutorial opened during init, before the field ran: the field waits under
   // it (a timed level's clock must not run out unseen) until the tutorial is done.
@@ -108,6 +110,7 @@ void GameScene::onExit() {
   // No observer may outlive the scene, whatever offer or prop was pending when it was replaced.
   engine::NotificationCenter::getInstance()->removeAllObservers(this);
   disarmOnUse = false;
+  if (seams().levelLeaving) seams().levelLeaving(*this);
   engine::Layer::onExit();
 }
 
@@ -324,6 +327,7 @@ void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, 
   result.levelStar = stars;
   result.levelRewardEggs = eggsEarned;
   MyCCUserDefault::saveCurrentLevelData(result);
+  if (seams().levelOutcome) seams().levelOutcome(*this, state, score, stars);
 
   if (state == 2) onLevelWon(score, stars, eggsEarned);
   if (state == 1) {

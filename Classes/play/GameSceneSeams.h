@@ -4,6 +4,7 @@
 
 #include "Classes/panel/DialogSeam.h"
 
+class GameScene;
 class GuideMenuListener;
 class OnMenuCheckedListener;
 class OnUseDialogListener;
@@ -36,6 +37,15 @@ struct GameSceneSeams {
   std::function<void(engine::Node* parent, int z, GuideMenuListener* listener)> showGuide;
   // The level map; empty: the scene reopens the current level instead.
   std::function<engine::Scene*()> createMapScene;
+
+  // A level's life, for whoever records it (replays): just before its scene is built (the
+  // store and the random generator as the level starts from them), as it enters the running
+  // scene (before anything of it runs), each time the field reports the level failed (1) or
+  // won (2) with the score and stars counted, and as it leaves the running scene.
+  std::function<void(int level)> levelBuilding;
+  std::function<void(GameScene& scene)> levelEntered;
+  std::function<void(GameScene& scene, int state, int score, int stars)> levelOutcome;
+  std::function<void(GameScene& scene)> levelLeaving;
 };
 
 // The one set of hooks; tests assign a fresh GameSceneSeams{} to start clean.

@@ -79,6 +79,17 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
       options.noVideos = true;
     } else if (arg == "--offline") {
       options.offline = true;
+    } else if (arg == "--record") {
+      if (!value(options.recordFile)) return false;
+    } else if (arg == "--replay") {
+      if (!value(options.replayFile)) return false;
+    } else if (arg == "--fps") {
+      if (!value(v)) return false;
+      if (!parseNumber(v, n) || n < 10 || n > 500) {
+        error = "--fps needs a number of frames a second from 10 to 500, not '" + v + "'";
+        return false;
+      }
+      options.fps = static_cast<int>(n);
     } else if (arg == "--analytics-key") {
       // Never echoed back: it is a deployment secret.
       if (!value(options.analyticsKey)) return false;
@@ -86,6 +97,13 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (!options.replayFile.empty() &&
+      (!options.recordFile.empty() || !options.dataDir.empty() || options.level > 0)) {
+    error =
+        "--replay plays the replay's own level on saves of its own: it takes no --record, --data-dir or "
+        "--level";
+    return false;
   }
   return true;
 }
@@ -109,15 +127,27 @@ const char* gameOptionsUsage() {
          "  --offline        the network check says no (videos are not offered)\n"
          "  --analytics-key K  analytics application key, 24 hex characters (or\n"
          "                   STARVEIL_ANALYTICS_KEY); without one nothing is recorded\n"
-         "  --version        the game's version\n"
-         "  -h, --help       this text\n"
-         "  (an option's value may also follow it after '=': --seed=3)\n";
+         "  --record FILE    also write every level play to FILE as a replay (the last one kept;
+"
+         "                   the window always keeps the last play of each level in replays/
+"
+         "                   beside the saves, the ten newest)
+"
+         "  --version        the game's version
+"
+         "  -h, --help       this text
+"
+         "  (an option's value may also follow it after '=': --seed=3)
+";
 }
 
 std::string versionLine(const char* program) {
-  return std::string(program) + " " + STARVEIL_VERSION + "\n";
+  return std::string(program) + " " + STARVEIL_VERSION + "
+";
 }
 
 std::string commandLineError(const char* program, const std::string& error) {
-  return std::string(program) + ": " + error + "\nTry '" + program + " --help' for more information.\n";
+  return std::string(program) + ": " + error + "
+Try '" + program + " --help' for more information.
+";
 }

@@ -20,6 +20,10 @@ struct GameOptions {
   bool noVideos = false;
   bool offline = false;
   std::string analyticsKey;  // empty: STARVEIL_ANALYTICS_KEY, if set
+  // Replays.
+  std::string recordFile;  // every level play is also written here (the last one kept)
+  std::string replayFile;  // play this replay instead of the game
+  int fps = 0;             // the window's frames per second (developers); 0: the default 60
   bool showHelp = false;
   bool showVersion = false;
 };

@@ -15,6 +15,7 @@
 #include "apps/headless/BotPlanner.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/replay/PropPress.h"
 #include "engine/base/Random.h"
 
 namespace headless {
@@ -37,26 +38,6 @@ bool goalMet(const BallsContainer& field) {
   const LevelBean* level = field.getLevel();
   return level && LevelGoal::isReached(level->getLevelMode(), field.getScore(), level->getScoreTargets(),
                                        field.getIceLeft(), field.getGoodsLeft());
-}
-
-// The prop bar's buttons, as `prop N` presses them.
-void pressPropButton(GameScene& game, int prop) {
-  switch (prop) {
-    case kPropFireDragon:
-      game.onUseFireDragon();
-      break;
-    case kPropMagicFinger:
-      game.onUseMagicFinger();
-      break;
-    case kPropMagicBrush:
-      game.onUseMagicBrush();
-      break;
-    case kPropMoreChains:
-      game.onUseMoreChains();
-      break;
-    default:
-      break;
-  }
 }
 
 bool shown(const BallsContainer& field) {
@@ -208,7 +189,7 @@ bool Bot::useProp(BallsContainer& field, const BotMove& move, BotResult& result)
   GameScene* game = runningGameScene();
   if (!game) return false;
   const int before = MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, move.prop);
-  pressPropButton(*game, move.prop);
+  replay::pressPropButton(*game, move.prop);
   if (field.getUsePropType() == move.prop) {
     if (move.chain.empty()) {
       tap(field, move.point);
@@ -219,7 +200,7 @@ bool Bot::useProp(BallsContainer& field, const BotMove& move, BotResult& result)
   }
   // A prop the field did not take (the finger slipped, a chain came apart) is put away as a
   // player cancels it, and not tried again this level, so a stuck prop cannot loop the bot.
-  if (field.getUsePropType() != kPropNone) game->onCnacelUseProp();
+  if (field.getUsePropType() != kPropNone) replay::pressPropButton(*game, kPropNone);
   if (MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, move.prop) < before) {
     ++result.propsUsed[move.prop];
     return true;

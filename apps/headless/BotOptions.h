@@ -22,6 +22,8 @@ struct BotOptions {
   // (0: only the level's own limits) and the field came to rest.
   double maxSeconds = 900;
   int maxMoves = 0;
+  // Each level's play is written here as a replay (empty: none).
+  std::string recordDir;
 };
 
 }  // namespace headless

@@ -7,6 +7,7 @@
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/replay/PropPress.h"
 
 namespace headless {
 
@@ -15,23 +16,7 @@ Json propCommand(const Command& c) {
   const int prop = static_cast<int>(c.integerArg(0, "N", kPropNone, kPropCount));
   GameScene* game = runningGameScene();
   if (!game) throw CommandError("no game scene running (open one with level N)");
-  switch (prop) {
-    case kPropFireDragon:
-      game->onUseFireDragon();
-      break;
-    case kPropMagicFinger:
-      game->onUseMagicFinger();
-      break;
-    case kPropMagicBrush:
-      game->onUseMagicBrush();
-      break;
-    case kPropMoreChains:
-      game->onUseMoreChains();
-      break;
-    default:
-      game->onCnacelUseProp();
-      break;
-  }
+  replay::pressPropButton(*game, prop);
   Json answer = okAnswer();
   answer["prop"] = prop;
   answer["owned"] = prop == kPropNone ? 0 : MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, prop);

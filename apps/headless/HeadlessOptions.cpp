@@ -33,7 +33,12 @@ const char* const kOwnOptions =
     "  --max-seconds S  with --bot: stop a level unfinished after S seconds of game time (900)\n"
     "  --max-moves M    with --bot: stop a level unfinished after M moves (0: no cap)\n"
     "                   (level n of pass r is seeded with seed + n + 1000 r, seed 1 without\n"
-    "                   --seed: the same options give the same lines but for wallMs)\n";
+    "                   --seed: the same options give the same lines but for wallMs)\n"
+    "  --record-dir DIR with --bot: write each level's play to DIR/level-N.replay\n"
+    "                   (level-N-pass-P.replay with --repeat), to watch with starveil --replay\n"
+    "  --replay FILE    play the replay and print its result line as the bot does (level,\n"
+    "                   mode, bot \"replay\", result, score, stars, moves, seconds, frames) with\n"
+    "                   matches: whether it ended as recorded; exit 1 when it did not\n";
 
 const char* const kCommands =
     "Commands (one a line; blank lines and lines starting with # are skipped). Each gets one\n"
@@ -171,9 +176,10 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
       botOnly = true;
       continue;
     }
-    std::string* target = arg == "--script"   ? &options.scriptPath
-                          : arg == "--levels" ? &options.levelsPath
-                                              : nullptr;
+    std::string* target = arg == "--script"       ? &options.scriptPath
+                          : arg == "--levels"     ? &options.levelsPath
+                          : arg == "--record-dir" ? &options.bot.recordDir
+                                                  : nullptr;
     const bool botArg = arg == "--bot" || arg == "--repeat" || arg == "--max-moves" || arg == "--max-seconds";
     if (!target && !botArg) {
       shared.push_back(argv[i]);
@@ -191,17 +197,27 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
     if (!botValue(arg, value, options.bot, error)) return false;
     botOnly = botOnly || arg != "--bot";
   }
+  botOnly = botOnly || !options.bot.recordDir.empty();
   if (botOnly && !options.bot.enabled) {
     error =
-        "--all-levels, --props, --repeat, --max-moves and --max-seconds go with --bot greedy or --bot "
-        "planner";
+        "--all-levels, --props, --repeat, --max-moves, --max-seconds and --record-dir go with --bot greedy "
+        "or --bot planner";
     return false;
   }
   if (options.bot.enabled && !options.scriptPath.empty()) {
     error = "--bot plays by itself: it takes no --script";
     return false;
   }
-  return parseGameOptions(static_cast<int>(shared.size()), shared.data(), options.game, error);
+  if (!parseGameOptions(static_cast<int>(shared.size()), shared.data(), options.game, error)) return false;
+  if (options.game.fps != 0) {
+    error = "--fps is the window's: the driver runs steps, not frames";
+    return false;
+  }
+  if (!options.game.replayFile.empty() && (options.bot.enabled || !options.scriptPath.empty())) {
+    error = "--replay plays the replay by itself: it takes no --bot or --script";
+    return false;
+  }
+  return true;
 }
 
 std::string headlessUsage() {

@@ -16,10 +16,16 @@
 #include "apps/common/CommandLine.h"
 #include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
+#include "apps/common/TempDataDir.h"
 #include "apps/headless/BotRunner.h"
+#include "apps/headless/GameClock.h"
 #include "apps/headless/HeadlessDriver.h"
 #include "apps/headless/HeadlessOptions.h"
-#include "apps/headless/TempDataDir.h"
+#include "apps/replay/OutcomeLine.h"
+#include "apps/replay/ReplayFormat.h"
+#include "apps/replay/ReplayIdentity.h"
+#include "apps/replay/ReplayPlayer.h"
+#include "apps/replay/ReplayRecorder.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -39,8 +45,33 @@ int fail(int code, const std::string& message) {
 bool loadLevels(const std::string& path) {
   std::error_code ec;
   const bool here = std::filesystem::is_regular_file(path, ec);
-  LevelXmlParse::loadLevelFile(here ? std::filesystem::absolute(path, ec).string() : path);
+  const std::string file = here ? std::filesystem::absolute(path, ec).string() : path;
+  LevelXmlParse::loadLevelFile(file);
+  replay::setLevelFile(file);
   return !LevelXmlParse::getGameLevelData().empty();
+}
+
+// --replay: the recorded level played again to its recorded end, its line printed as the bot
+// prints one, with whether it ended as recorded (exit 1 when not: the game is not deterministic).
+int runReplay(const replay::Replay& recorded, const std::string& path) {
+  const std::string refusal = replay::refusalOf(recorded, path);
+  if (!refusal.empty()) return fail(2, refusal);
+  replay::ReplayPlayer player(recorded);
+  std::string error;
+  engine::Scene* scene = player.buildScene(error);
+  if (!scene) return fail(1, "the replay " + path + " cannot be played: " + error);
+  engine::Director::getInstance()->replaceScene(scene);
+  headless::GameClock clock;
+  // The scene swap's step, the recorded steps, and one more that finds the end.
+  for (unsigned long n = 0; !player.finished() && n < recorded.endStep + 3; ++n) clock.frames(1);
+  const replay::Outcome outcome = player.outcome();
+  const bool matches = player.finished() && outcome.sameGame(recorded.outcome);
+  auto line = replay::outcomeLine(recorded.level, "replay", outcome);
+  line["matches"] = matches;
+  std::cout << line.dump() << std::endl;
+  if (matches) return 0;
+  return fail(1, "the replay " + path + " did not end as recorded (" +
+                     replay::outcomeLine(recorded.level, "recorded", recorded.outcome).dump() + ")");
 }
 
 int runDriver(const headless::HeadlessOptions& options) {
@@ -89,7 +120,17 @@ int main(int argc, char** argv) {
     std::fputs(versionLine("starveil-headless").c_str(), stdout);
     return 0;
   }
-  headless::TempDataDir saves;
+  // A replay brings the language and the host it was recorded with.
+  replay::Replay recorded;
+  const std::string& replayPath = options.game.replayFile;
+  if (!replayPath.empty()) {
+    if (!replay::readReplayFile(replayPath, recorded, error)) return fail(2, error);
+    options.game.lang = recorded.lang;
+    options.game.noVideos = !recorded.videosAvailable;
+    options.game.offline = !recorded.online;
+    options.game.videoSeconds = recorded.videoSeconds;
+  }
+  TempDataDir saves;
   if (options.game.dataDir.empty()) {
     if (!saves.create()) return fail(1, "no folder for the saves (give one with --data-dir)");
     options.game.dataDir = saves.path();
@@ -118,14 +159,31 @@ int main(int argc, char** argv) {
   AppDelegate app;
   app.applicationDidFinishLaunching();
 
+  replay::ReplayRecorder& recorder = replay::ReplayRecorder::instance();
+  if (!options.game.recordFile.empty() || !options.bot.recordDir.empty()) {
+    replay::RecorderSettings settings;
+    settings.recordFile = options.game.recordFile;
+    settings.videosAvailable = !options.game.noVideos;
+    settings.online = !options.game.offline;
+    settings.videoSeconds = options.game.videoSeconds;
+    recorder.install(settings);
+    recorder.onPlayWritten = [](const replay::Replay&, const std::string& writeError) {
+      if (!writeError.empty()) std::fprintf(stderr, "starveil-headless: %s\n", writeError.c_str());
+    };
+  }
+
   int code = 0;
   if (!options.levelsPath.empty() && !loadLevels(options.levelsPath)) {
     code = fail(1, "no levels in " + options.levelsPath);
+  } else if (!replayPath.empty()) {
+    code = runReplay(recorded, replayPath);
   } else if (options.bot.enabled) {
     code = runBotOptions(options);
   } else {
     code = runDriver(options);
   }
+  // The play still running when the script ended is written too.
+  recorder.uninstall();
   director->reset();
   uninstallDesktopHost();
   // Whatever launch made and no frame drained yet goes now, before the backend it may name.

@@ -15,6 +15,16 @@ class Random {
   static long below(long n);
   // Uniform in [0, 1).
   static double unit();
+
+  // Where the generator stands: its last seed and the draws made since, which together say
+  // exactly what comes next (a replay takes the generator up again from there).
+  struct State {
+    uint64_t seed = 0;
+    uint64_t draws = 0;
+  };
+  static State state();
+  // Seeds with state.seed and skips state.draws draws.
+  static void restore(const State& state);
 };
 
 }  // namespace engine

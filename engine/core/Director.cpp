@@ -89,6 +89,7 @@ void Director::resume() {
   paused_ = false;
   // Real time: the paused span is not handed to the game as one long frame.
   haveLastFrameTime_ = false;
+  stepClock_.restart();
 }
 
 void Director::stopAnimation() {
@@ -98,6 +99,7 @@ void Director::stopAnimation() {
 void Director::startAnimation() {
   animating_ = true;
   haveLastFrameTime_ = false;
+  stepClock_.restart();
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -176,6 +178,13 @@ void Director::applyViewTransform() {
   }
 }
 
+void Director::setWinSizeLetterboxed(const Size& size) {
+  if (size.width <= 0 || size.height <= 0) return;
+  winSize_ = visibleSize_ = size;
+  visibleOrigin_ = Vec2::zero();
+  refitToFrame();
+}
+
 Vec2 Director::convertToGL(const Vec2& windowPoint) const {
   const Size frame = getFrameSize();
   return {(windowPoint.x - letterbox_.x) / scaleX_ + visibleOrigin_.x,
@@ -194,53 +203,114 @@ void Director::pollEvents() {
   if (!backend) return;
   BackendEvent event;
   while (backend->pollEvent(event)) {
+    GameInput input;
+    bool isInput = true;
     switch (event.type) {
       case BackendEvent::Type::TouchDown:
-        touchDown_ = true;
-        touchDispatcher_->touchBegan(kMouseTouchId, convertToGL(event.windowPoint));
+        input.type = GameInput::Type::TouchDown;
+        input.point = convertToGL(event.windowPoint);
         break;
       case BackendEvent::Type::TouchMove:
-        // Mouse motion with no button down is not a touch.
-        if (touchDown_) touchDispatcher_->touchMoved(kMouseTouchId, convertToGL(event.windowPoint));
+        input.type = GameInput::Type::TouchMove;
+        input.point = convertToGL(event.windowPoint);
         break;
       case BackendEvent::Type::TouchUp:
-        if (touchDown_) touchDispatcher_->touchEnded(kMouseTouchId, convertToGL(event.windowPoint));
-        touchDown_ = false;
+        input.type = GameInput::Type::TouchUp;
+        input.point = convertToGL(event.windowPoint);
         break;
       case BackendEvent::Type::BackKey:
-        keypadDispatcher_->dispatchBackClicked();
+        input.type = GameInput::Type::BackKey;
         break;
       case BackendEvent::Type::Key:
-        keypadDispatcher_->dispatchKeyPressed(event.key);
+        input.type = GameInput::Type::Key;
+        input.key = event.key;
         break;
       case BackendEvent::Type::Wheel:
-        keypadDispatcher_->dispatchMouseWheel(event.wheelY);
+        input.type = GameInput::Type::Wheel;
+        input.wheelY = event.wheelY;
         break;
       case BackendEvent::Type::Background:
-        // A finger cannot stay down while the game is away: its claimer hears a cancel now
-        // rather than a stray end (or nothing) after the return.
-        touchDown_ = false;
-        touchDispatcher_->cancelAllTouches();
-        if (onBackground_) onBackground_();
+        input.type = GameInput::Type::Background;
         break;
       case BackendEvent::Type::Foreground:
-        if (onForeground_) onForeground_();
+        input.type = GameInput::Type::Foreground;
         break;
       case BackendEvent::Type::Resize:
+        isInput = false;
         refitToFrame();
         redrawPending_ = true;
         break;
       case BackendEvent::Type::Expose:
+        isInput = false;
         redrawPending_ = true;
         redrawAll();
         break;
       case BackendEvent::Type::Quit:
+        isInput = false;
         end();
         break;
       case BackendEvent::Type::None:
+        isInput = false;
         break;
     }
+    if (isInput && (!backendInputFilter_ || backendInputFilter_(input))) receiveInput(input);
     event = BackendEvent();
+  }
+}
+
+void Director::dispatchPendingInput(bool inStep) {
+  // Taken off the queue one by one: a handler may receive more input (it waits for the next step).
+  for (std::size_t n = pendingInput_.size(); n > 0 && !pendingInput_.empty(); --n) {
+    const GameInput input = pendingInput_.front();
+    pendingInput_.pop_front();
+    dispatchInput(input, inStep);
+  }
+}
+
+void Director::dispatchInput(const GameInput& input, bool inStep) {
+  switch (input.type) {
+    case GameInput::Type::TouchDown:
+      touchDown_ = true;
+      break;
+    case GameInput::Type::TouchMove:
+    case GameInput::Type::TouchUp:
+      // Mouse motion with no button down is not a touch.
+      if (!touchDown_) return;
+      break;
+    default:
+      break;
+  }
+  if (inputObserver_) inputObserver_(stepCount_, inStep, input);
+  switch (input.type) {
+    case GameInput::Type::TouchDown:
+      touchDispatcher_->touchBegan(kMouseTouchId, input.point);
+      break;
+    case GameInput::Type::TouchMove:
+      touchDispatcher_->touchMoved(kMouseTouchId, input.point);
+      break;
+    case GameInput::Type::TouchUp:
+      touchDown_ = false;
+      touchDispatcher_->touchEnded(kMouseTouchId, input.point);
+      break;
+    case GameInput::Type::BackKey:
+      keypadDispatcher_->dispatchBackClicked();
+      break;
+    case GameInput::Type::Key:
+      keypadDispatcher_->dispatchKeyPressed(input.key);
+      break;
+    case GameInput::Type::Wheel:
+      keypadDispatcher_->dispatchMouseWheel(input.wheelY);
+      break;
+    case GameInput::Type::Background:
+      // A finger cannot stay down while the game is away: its claimer hears a cancel now
+      // rather than a stray end (or nothing) after the return.
+      touchDown_ = false;
+      touchDispatcher_->cancelAllTouches();
+      if (onBackground_) onBackground_();
+      break;
+    case GameInput::Type::Foreground:
+      if (onForeground_) onForeground_();
+      break;
   }
 }
 
@@ -266,15 +336,22 @@ void Director::advance(float dt) {
   }
 }
 
+void Director::runStep(float dt) {
+  if (stepHandler_ && !stepHandler_(stepCount_)) return;
+  applyPendingScene();
+  // The host's answers, queued since the last step, arrive before anything else runs.
+  HostBridge::deliverNativeCalls();
+  dispatchPendingInput(true);
+  TextureCache::getInstance()->processAsyncCompletions();
+  // A scene replaced during this step's input or callbacks swaps at the start of the next.
+  advance(dt);
+  ++stepCount_;
+}
+
 void Director::drawScene() {
   const float dt = nextDeltaTime();
-  applyPendingScene();
-  // The host's answers, queued since the last frame, arrive before anything else runs.
-  HostBridge::deliverNativeCalls();
   pollEvents();
-  TextureCache::getInstance()->processAsyncCompletions();
-  // A scene replaced during this frame's events or callbacks swaps at the start of the next.
-  advance(dt);
+  runStep(dt);
   render();
   ++totalFrames_;
   AutoreleasePool::instance().clear();
@@ -297,16 +374,47 @@ void Director::render() {
   }
 }
 
+double Director::loopSeconds() const {
+  if (loopClock_) return loopClock_();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void Director::mainLoop() {
+  // The window's steps are the game's clock: the debounces read them, as headless, so a replay
+  // meets every debounce as the player did.
+  if (!WallClock::isStepped()) WallClock::setStepped(true, WallClock::nowMicros());
+  if (!animating_ || !(sDirty_ || hasTimedWork() || !pendingInput_.empty())) {
+    // Nothing to tick or draw: sleep until the window has something to say.
+    if (Backend* backend = currentBackend()) {
+      backend->waitEvent(kIdleWaitMs);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kIdleWaitMs));
+    }
+    // No game time passed while nothing was scheduled: an event gets its step at once.
+    stepClock_.restart();
+  }
+  pollEvents();
+  // Stopped (in the background), no step takes the input: it is handed on now, so the return
+  // to the foreground is heard; a replay hands over what came before the next step.
+  if (!animating_) {
+    if (stepHandler_) stepHandler_(stepCount_);
+    dispatchPendingInput(false);
+  }
   if (animating_) {
-    drawScene();
-  } else {
-    pollEvents();
+    const int steps = stepClock_.stepsDue(loopSeconds());
+    for (int i = 0; i < steps && animating_; ++i) {
+      runStep(StepClock::kStepSeconds);
+      // As headless after each of its frames: what a step let go of goes before the next.
+      AutoreleasePool::instance().clear();
+    }
+    if (steps > 0) ++totalFrames_;
+    render();
+  } else if (redrawPending_) {
     // Away (paused, in the background) the game still repaints a window that was uncovered
     // or resized; no time passes.
-    if (redrawPending_) render();
-    AutoreleasePool::instance().clear();
+    render();
   }
+  AutoreleasePool::instance().clear();
 }
 
 void Director::redrawAll() {
@@ -327,19 +435,13 @@ void Director::runMainLoop() {
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(animationInterval_));
   auto nextFrame = Clock::now();
   while (!quit_) {
-    if (animating_ && (sDirty_ || hasTimedWork())) {
-      // Something moves: one frame per interval (a vsync present may hold it to the refresh too).
+    if (animating_ && (sDirty_ || hasTimedWork() || !pendingInput_.empty())) {
+      // Something moves: one iteration per frame interval (a vsync present may hold it to the
+      // refresh too); the steps inside follow the time that really passed.
       std::this_thread::sleep_until(nextFrame);
       nextFrame = std::max(nextFrame + interval, Clock::now());
     } else {
-      // Nothing to tick or draw: sleep until the window has something to say.
-      if (Backend* backend = currentBackend()) {
-        backend->waitEvent(kIdleWaitMs);
-      } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kIdleWaitMs));
-      }
-      // No game time passed while nothing was scheduled: the next frame is an ordinary one.
-      haveLastFrameTime_ = false;
+      // The iteration waits on events itself; the next frame is one interval after it.
       nextFrame = Clock::now() + interval;
     }
     mainLoop();
@@ -369,6 +471,11 @@ void Director::reset() {
   touchDown_ = false;
   redrawPending_ = false;
   haveLastFrameTime_ = false;
+  pendingInput_.clear();
+  stepClock_.restart();
+  inputObserver_ = nullptr;
+  backendInputFilter_ = nullptr;
+  stepHandler_ = nullptr;
   deltaTime_ = 0;
   onBackground_ = nullptr;
   onForeground_ = nullptr;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/GameInput.h"
+#include "engine/core/StepClock.h"
 
 namespace engine {
 
@@ -80,11 +83,50 @@ class Director {
   // paused), drawing onto the backend when something on screen changed (see markDirty), then
   // the autorelease pool is drained.
   void drawScene();
-  // What the main loop calls once per iteration: a frame while animating, else only events.
+  // One iteration of the window's loop (what runMainLoop calls, and what a browser's frame
+  // callback may call): with nothing moving, first waits on the backend's events (or a short
+  // timeout); then polls the events and, while animating, runs as many fixed steps of
+  // StepClock::kStepSeconds as the time since the last iteration holds (a few at most, the rest
+  // carried) and draws once if anything changed. Stopped, it only polls and repaints an exposed
+  // window. The game thus advances by whole steps at any frame rate.
   void mainLoop();
-  // Blocks running mainLoop() until end() (the windowed app): one frame per animation interval
-  // while anything is scheduled, moving or changed; otherwise it sleeps until the next event.
+  // Blocks running mainLoop() until end() (the windowed app): one iteration per animation
+  // interval (the frame rate) while anything is scheduled, moving or changed; otherwise the
+  // iteration sleeps until the next event.
   void runMainLoop();
+  // The clock mainLoop() reads, in seconds (tests drive frame rates with a fake one); empty:
+  // the steady clock.
+  void setLoopClock(std::function<double()> clock) { loopClock_ = std::move(clock); }
+
+  // --- input: the one way outside input reaches the game ---
+  // The backend's touches, keys and lifecycle come through here, and so does a replay's. They
+  // wait, in order, for the next step, where they are handed on after the scene change and the
+  // host's answers, before timers and actions; while the animation is stopped (the game is in
+  // the background) no step runs, and mainLoop() hands them on between steps.
+  void receiveInput(const GameInput& input) { pendingInput_.push_back(input); }
+  // Hands an input on now, between two steps (a replay's input recorded so).
+  void dispatchInputNow(const GameInput& input) { dispatchInput(input, false); }
+  // Told of every input as it is handed to the game, with the number of the step it is handed
+  // to (inStep), or of the step it came before (between steps) (recording a replay). A touch
+  // move or end with no touch down is not handed on, nor told.
+  void setInputObserver(std::function<void(unsigned long step, bool inStep, const GameInput&)> observer) {
+    inputObserver_ = std::move(observer);
+  }
+  // Whether the backend's input reaches the game at all (a replay shown as a film takes none);
+  // empty: all of it.
+  void setBackendInputFilter(std::function<bool(const GameInput&)> filter) {
+    backendInputFilter_ = std::move(filter);
+  }
+  // Called at the start of every step with its number, before anything of it runs (a replay
+  // hands over that step's input there); false: the step does not run (a replay at its end).
+  // While the animation is stopped, mainLoop() calls it each iteration with the next step's
+  // number (what came before that step may start the animation again).
+  void setStepHandler(std::function<bool(unsigned long step)> handler) { stepHandler_ = std::move(handler); }
+  // Steps run since start: the game's own time, the same in a window and headless.
+  unsigned long getStepCount() const { return stepCount_; }
+  // The scenes are laid out for exactly this area from now on, letterboxed into the window
+  // whatever its shape (a replay plays on the area it was recorded on).
+  void setWinSizeLetterboxed(const Size& size);
   // Something drawn changed (a node moved, a texture or label changed, the window was exposed):
   // the next frame draws. Unchanged frames are not drawn, so a resting screen costs nothing.
   static void markDirty() { sDirty_ = true; }
@@ -97,7 +139,8 @@ class Director {
   bool hasTimedWork() const;
   // Scene change, timers and actions for dt seconds; no events, no drawing, no pool drain.
   void tick(float dt);
-  // Reads the backend's events and hands them on; drawScene() does this itself.
+  // Reads the backend's events: touches and keys are queued for the next step, the window's
+  // own events are handled at once; drawScene() and mainLoop() do this themselves.
   void pollEvents();
 
   // Asks the loop to stop.
@@ -122,6 +165,12 @@ class Director {
   ~Director();
   void applyPendingScene();
   void advance(float dt);
+  // One step: the step handler, the scene change, the host's answers, the queued input, texture
+  // loads, then timers and actions for dt.
+  void runStep(float dt);
+  void dispatchInput(const GameInput& input, bool inStep);
+  void dispatchPendingInput(bool inStep);
+  double loopSeconds() const;
   void updateResolution();
   // After a resize: the scenes keep the area they were laid out for, scaled whole into the new
   // window and centred (letterbox), so nothing of it is ever cut off.
@@ -151,6 +200,13 @@ class Director {
   static inline bool sDirty_ = true;
   bool haveLastFrameTime_ = false;
   std::chrono::steady_clock::time_point lastFrameTime_;
+  unsigned long stepCount_ = 0;
+  StepClock stepClock_;
+  std::function<double()> loopClock_;
+  std::deque<GameInput> pendingInput_;
+  std::function<void(unsigned long, bool, const GameInput&)> inputObserver_;
+  std::function<bool(const GameInput&)> backendInputFilter_;
+  std::function<bool(unsigned long)> stepHandler_;
 
   Size designSize_{640, 960};
   ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;

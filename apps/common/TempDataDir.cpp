@@ -1,4 +1,4 @@
-#include "apps/headless/TempDataDir.h"
+#include "apps/common/TempDataDir.h"
 
 #include <stdlib.h>
 
@@ -6,8 +6,6 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-
-namespace headless {
 
 TempDataDir::~TempDataDir() {
   if (path_.empty()) return;
@@ -20,11 +18,9 @@ bool TempDataDir::create() {
   const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
   std::string pattern = ((ec ? std::filesystem::path("/tmp") : base) / "starveil-headless-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
-    engine::logError("starveil-headless: cannot make a save folder like " + pattern);
+    engine::logError("cannot make a save folder like " + pattern);
     return false;
   }
   path_ = pattern;
   return true;
 }
-
-}  // namespace headless

@@ -2,10 +2,8 @@
 
 #include <string>
 
-namespace headless {
-
 // A fresh private save folder for one run, removed with everything in it when this goes: a
-// script or a bot must never touch the player's own saves unless told to with --data-dir.
+// script, a bot or a replay must never touch the player's own saves unless told to with --data-dir.
 class TempDataDir {
  public:
   TempDataDir() = default;
@@ -20,5 +18,3 @@ class TempDataDir {
  private:
   std::string path_;
 };
-
-}  // namespace headless
