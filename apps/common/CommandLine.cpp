@@ -127,27 +127,18 @@ const char* gameOptionsUsage() {
          "  --offline        the network check says no (videos are not offered)\n"
          "  --analytics-key K  analytics application key, 24 hex characters (or\n"
          "                   STARVEIL_ANALYTICS_KEY); without one nothing is recorded\n"
-         "  --record FILE    also write every level play to FILE as a replay (the last one kept;
-"
-         "                   the window always keeps the last play of each level in replays/
-"
-         "                   beside the saves, the ten newest)
-"
-         "  --version        the game's version
-"
-         "  -h, --help       this text
-"
-         "  (an option's value may also follow it after '=': --seed=3)
-";
+         "  --record FILE    also write every level play to FILE as a replay (the last one kept;\n"
+         "                   the window always keeps the last play of each level in replays/\n"
+         "                   beside the saves, the ten newest)\n"
+         "  --version        the game's version\n"
+         "  -h, --help       this text\n"
+         "  (an option's value may also follow it after '=': --seed=3)\n";
 }
 
 std::string versionLine(const char* program) {
-  return std::string(program) + " " + STARVEIL_VERSION + "
-";
+  return std::string(program) + " " + STARVEIL_VERSION + "\n";
 }
 
 std::string commandLineError(const char* program, const std::string& error) {
-  return std::string(program) + ": " + error + "
-Try '" + program + " --help' for more information.
-";
+  return std::string(program) + ": " + error + "\nTry '" + program + " --help' for more information.\n";
 }
