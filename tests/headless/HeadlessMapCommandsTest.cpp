@@ -20,6 +20,18 @@ using headless_test::ok;
 
 class HeadlessMapCommandsTest : public headless_test::ScriptedGameTest {};
 
+// The back key replaces the map at the next frame, while a map command is still running its
+// frames: the command answers an error, never reaches into the map that went away.
+TEST_F(HeadlessMapCommandsTest, AMapCommandWhoseMapWentAwayAnswersAnError) {
+  for (const char* command : {"press level 2", "press level 300", "scroll -600"}) {
+    SCOPED_TRACE(command);
+    const std::vector<Json> a = run(std::string("map\nkey back\n") + command + "\ndump\n");
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_NE(error(a[2]).find("the map went away"), std::string::npos) << a[2];
+    EXPECT_EQ(a[3]["scene"], "StartSceneLayer") << a[3];
+  }
+}
+
 TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould) {
   // Two levels only, so level 300 lies beyond them.
   LevelXmlParse::loadLevelFile(std::string(STARVEIL_TEST_DATA_DIR) + "/game/two_levels.xml");
