@@ -84,12 +84,9 @@ void PassLevelDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (engine::Animate* cheer = AnimationManager::shareAnimationManager()->createAnimate(kDragonAnimation))
       mDragon->runAction(engine::RepeatForever::create(cheer));
   }
-  // The next level still locked (or none): the map unlocks it without opening it, unless next
-  // asks for both.
-  if (MyCCUserDefault::getLevelRecord(levelNum + 1).levelLock == 0) {
-    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, 2);
-    if (mRetry) mRetry->setVisible(false);
-  }
+  // The next level still locked (or none): the end of the level asked the map to unlock it
+  // (with the level's other records, in one transaction); retry waits until it is open.
+  if (MyCCUserDefault::getLevelRecord(levelNum + 1).levelLock == 0 && mRetry) mRetry->setVisible(false);
   updateShare(levelNum);
 }
 

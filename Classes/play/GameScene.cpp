@@ -320,22 +320,21 @@ void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, 
   result.levelPlants = plants;
   result.levelStar = stars;
   result.levelRewardEggs = eggsEarned;
-  MyCCUserDefault::saveCurrentLevelData(result);
+  // The field reports only a win (2) or a loss (1).
+  const bool recorded = (state == 1 || state == 2) && LevelResultRecorder::recordEnd(result, state == 2);
 
-  if (state == 2) onLevelWon(score, stars, eggsEarned);
+  if (state == 2) onLevelWon(recorded, eggsEarned);
   if (state == 1) {
     if (field) field->pause();
-    LevelResultRecorder::recordLoss(levelNum, score);
     onLevelLost();
   }
   if (fieldSeams().useProp.showing()) fieldSeams().useProp.close();
 }
 
-void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
+void GameScene::onLevelWon(bool recorded, int eggsEarned) {
   if (field) field->pause();
-  LevelResultRecorder::recordWin(levelNum, score, stars);
-  LevelResultRecorder::addRewardEggs(eggsEarned);
-  MyAnalytics::gamebonus(eggsEarned);
+  // A bonus that could not be stored was not paid.
+  if (recorded) MyAnalytics::gamebonus(eggsEarned);
   if (!seams().passLevel.showing()) {
     if (seams().showPassLevel) {
       seams().showPassLevel(this, kZPassLevel);

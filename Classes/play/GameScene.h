@@ -129,7 +129,7 @@ class GameScene : public engine::Layer,
   void setGameElementsVisible(bool visible);
 
   float progressRatio(int score) const;
-  void onLevelWon(int score, int stars, int eggsEarned);
+  void onLevelWon(bool recorded, int eggsEarned);
   void onLevelLost();
   void usePropButton(int propType);
   void armProp(int propType);
