@@ -99,30 +99,30 @@ void PassLevelDialog::updateShare(int level) {
   shareArea.update(level, this);
 }
 
-void PassLevelDialog::openDetail() {
+void PassLevelDialog::openDetail(int level) {
   engine::Node* parent = getParent();
   const int z = getZOrder() + 1;
-  if (parent && !LevelDetailDialog::sIsShowing) LevelDetailDialog::show(parent, z, false, nullptr);
+  if (parent && !LevelDetailDialog::sIsShowing) LevelDetailDialog::show(parent, z, false, nullptr, level);
 }
 
 void PassLevelDialog::retry(engine::Ref*) {
   AudioManager::playMenuEffect();
   engine::RefPtr<PassLevelDialog> keep(this);
   hide();
-  openDetail();
+  openDetail(DialogKit::levelPlayed(getParent()));
 }
 
 void PassLevelDialog::next(engine::Ref*) {
   AudioManager::playMenuEffect();
   engine::RefPtr<PassLevelDialog> keep(this);
   hide();
-  const int level = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  const int level = DialogKit::levelPlayed(getParent());
   const int lock = MyCCUserDefault::getLevelRecord(level + 1).levelLock;
   if (nextPressed) return;
   nextPressed = true;
   if (lock != 0) {
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level + 1);
-    openDetail();
+    openDetail(level + 1);
     return;
   }
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, 1);

@@ -54,13 +54,20 @@ GameSceneSeams& seams() {
 // next level (won) or the same level again (lost), so the player can go on.
 void openLevelInstead(int nextLevel) {
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, nextLevel);
-  engine::Director::getInstance()->replaceScene(GameScene::scene());
+  engine::Director::getInstance()->replaceScene(GameScene::scene(nextLevel));
+}
+
+int storedLevel() {
+  return MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
 }
 
 }  // namespace
 
 engine::Scene* GameScene::scene() {
-  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  return scene(storedLevel());
+}
+
+engine::Scene* GameScene::scene(int chosen) {
   // The pictures the check loaded are held until the scene is built (it first empties the
   // texture cache of what nobody holds), so each is decoded once.
   PlayCheck::Pictures checked;
@@ -73,12 +80,17 @@ engine::Scene* GameScene::scene() {
     }
   }
   engine::Scene* scene = engine::Scene::create();
-  if (GameScene* layer = GameScene::create()) scene->addChild(layer);
+  if (GameScene* layer = GameScene::create(chosen)) scene->addChild(layer);
   return scene;
 }
 
 GameScene* GameScene::create() {
+  return create(storedLevel());
+}
+
+GameScene* GameScene::create(int chosen) {
   auto* layer = new GameScene();
+  layer->levelNum = chosen;
   if (layer->init()) {
     layer->autorelease();
     return layer;
@@ -120,7 +132,7 @@ bool GameScene::init() {
   const engine::Size visible = director->getVisibleSize();
   const Vec2 origin = director->getVisibleOrigin();
 
-  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  const int chosen = levelNum;
   LevelBean* level = LevelXmlParse::getLevel(chosen);
   if (!level) {
     engine::logError("game scene: no level " + std::to_string(chosen) + " in the level file");

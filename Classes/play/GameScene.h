@@ -56,7 +56,11 @@ class GameScene : public engine::Layer,
   // A scene holding a new game layer on the stored current level; without a level record the
   // scene is empty.
   static engine::Scene* scene();
+  // The same on the level the player chose: the choice travels with the call, so a store that
+  // could not record it still opens the level chosen.
+  static engine::Scene* scene(int levelNum);
   static GameScene* create();
+  static GameScene* create(int levelNum);
   ~GameScene() override;
   bool init() override;
   void onEnter() override;

@@ -31,7 +31,7 @@ Json openLevel(int level, GameClock& clock, bool showGuide) {
   // What the loading scene would have put in the caches before the game scene.
   PlayResources::ensureLoaded();
   engine::Director* director = engine::Director::getInstance();
-  engine::Scene* scene = GameScene::scene();
+  engine::Scene* scene = GameScene::scene(level);
   if (!scene) {
     throw CommandError("level " + std::to_string(level) + " does not open: " + PlayCheck::lastRefusedFile() +
                        " is missing or damaged");

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
       PlayResources::ensureLoaded();
       MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
-      return GameScene::scene();
+      return GameScene::scene(level);
     };
   }
 

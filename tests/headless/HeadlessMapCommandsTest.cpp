@@ -8,7 +8,10 @@
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/HeadlessDriver.h"
+#include "engine/services/UserDefault.h"
+#include "tests/engine/StoreFaults.h"
 #include "tests/headless/HeadlessTestSupport.h"
 
 namespace {
@@ -30,6 +33,28 @@ TEST_F(HeadlessMapCommandsTest, AMapCommandWhoseMapWentAwayAnswersAnError) {
     EXPECT_NE(error(a[2]).find("the map went away"), std::string::npos) << a[2];
     EXPECT_EQ(a[3]["scene"], "StartSceneLayer") << a[3];
   }
+}
+
+// The disk full after some progress: the level the player picks on the map still opens, since
+// the choice travels with the calls and the store only records it.
+TEST_F(HeadlessMapCommandsTest, ALevelChosenWhileTheStoreCannotWriteStillOpens) {
+  ASSERT_TRUE(MyCCUserDefault::saveLevelRecord(1, {2, 900, 2}));
+  ASSERT_TRUE(MyCCUserDefault::saveLevelRecord(2, {1, 0, 0}));
+  ASSERT_TRUE(MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, 1));
+  run("map\nmessage ok\nmessage ok\n");
+  engine::UserDefault::destroyInstance();
+  storefaults::failWrites(true);
+  const std::vector<Json> a = run("press level 2\nmessage ok\npress play\nframes 2\ndump\n");
+  storefaults::failWrites(false);
+  engine::UserDefault::destroyInstance();
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_TRUE(ok(a[0])) << a[0];
+  // The one box that says progress could not be saved, closed as a player would.
+  EXPECT_TRUE(ok(a[1])) << a[1];
+  EXPECT_TRUE(ok(a[2])) << a[2];
+  EXPECT_EQ(a[4]["scene"], "GameScene") << a[4];
+  EXPECT_EQ(a[4]["field"]["level"], 2) << a[4];
+  EXPECT_EQ(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel), 1);  // not recorded
 }
 
 TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould) {

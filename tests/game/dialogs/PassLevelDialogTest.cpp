@@ -12,7 +12,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/services/UserDefault.h"
 #include "game/dialogs/DialogTestKit.h"
-#include "game/support/KillAtSync.h"
+#include "tests/engine/StoreFaults.h"
 
 namespace dialogtest {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(PassLevelDialogTest, AKillAtAnySyncOfAWonLevelLeavesItPassedOnlyWithItsEg
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      killatsync::install(n);
+      storefaults::killAtSync(n);
       win(600, 3);
       frames(5);
       engine::UserDefault::destroyInstance();

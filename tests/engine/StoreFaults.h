@@ -1,25 +1,27 @@
 #pragma once
 
-// A hard stop at a chosen sync of the store: SQLite's own file system with one change, that its
-// N-th sync (a commit or a checkpoint reaching the disk) ends the process with SIGKILL before
-// it runs, as a kill or a power cut at that moment would. Install it in a forked child, before
-// the child opens the store; the parent then reopens the store and checks what survived.
+// Faults of the disk under the store, for tests: SQLite's own file system with two changes that
+// tests switch on. killAtSync(n): the n-th sync from now (a commit or a checkpoint reaching the
+// disk) ends the process with SIGKILL before it runs, as a kill or a power cut at that moment
+// would (use it in a forked child; the parent then reopens the store and checks what survived).
+// failWrites(true): every write answers "disk full" from now on. Each applies to connections
+// opened after the first call (close the store first: engine::UserDefault::destroyInstance()).
 #include <sqlite3.h>
 
 #include <csignal>
-#include <cstring>
 #include <utility>
 #include <vector>
 
-namespace killatsync {
+namespace storefaults {
 
 namespace detail {
 
 struct State {
   sqlite3_vfs vfs{};
   sqlite3_vfs* real = nullptr;
-  int syncsLeft = 0;
-  // The real file kinds' method tables and our copy of each, whose xSync is the trap.
+  int syncsLeft = 0;  // 0: no kill
+  bool failWrites = false;
+  // The real file kinds' method tables and our copy of each, whose xSync and xWrite are traps.
   std::vector<std::pair<const sqlite3_io_methods*, sqlite3_io_methods*>> methods;
 };
 
@@ -36,8 +38,13 @@ inline const sqlite3_io_methods* realMethodsOf(const sqlite3_io_methods* ours) {
 }
 
 inline int trapSync(sqlite3_file* file, int flags) {
-  if (--state().syncsLeft == 0) raise(SIGKILL);
+  if (state().syncsLeft > 0 && --state().syncsLeft == 0) raise(SIGKILL);
   return realMethodsOf(file->pMethods)->xSync(file, flags);
+}
+
+inline int trapWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+  if (state().failWrites) return SQLITE_FULL;
+  return realMethodsOf(file->pMethods)->xWrite(file, data, amount, offset);
 }
 
 inline const sqlite3_io_methods* trapped(const sqlite3_io_methods* real) {
@@ -46,6 +53,7 @@ inline const sqlite3_io_methods* trapped(const sqlite3_io_methods* real) {
   }
   auto* copy = new sqlite3_io_methods(*real);
   copy->xSync = trapSync;
+  copy->xWrite = trapWrite;
   state().methods.emplace_back(real, copy);
   return copy;
 }
@@ -57,20 +65,27 @@ inline int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fla
   return rc;
 }
 
-}  // namespace detail
-
-// From now on the process is killed at its `n`-th sync (n >= 1); the file system is SQLite's
-// default for every connection opened after this.
-inline void install(int n) {
-  detail::State& s = detail::state();
-  s.syncsLeft = n;
+inline void install() {
+  State& s = state();
   if (s.real) return;
   s.real = sqlite3_vfs_find(nullptr);
   s.vfs = *s.real;
-  s.vfs.zName = "killatsync";
+  s.vfs.zName = "storefaults";
   s.vfs.pNext = nullptr;
-  s.vfs.xOpen = detail::open;
+  s.vfs.xOpen = open;
   sqlite3_vfs_register(&s.vfs, 1);
 }
 
-}  // namespace killatsync
+}  // namespace detail
+
+inline void killAtSync(int n) {
+  detail::install();
+  detail::state().syncsLeft = n;
+}
+
+inline void failWrites(bool on) {
+  detail::install();
+  detail::state().failWrites = on;
+}
+
+}  // namespace storefaults
