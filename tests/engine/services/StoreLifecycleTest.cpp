@@ -91,28 +91,55 @@ TEST_F(StoreLifecycleTest, ClosedOrCheckpointedTheMainFileAloneHoldsEveryRecord)
   EXPECT_EQ(valueInFile(copyOfMainFileAlone(), "Egg_Count1"), "26");
 }
 
-TEST_F(StoreLifecycleTest, AReadOnlyStoreShowsItsProgressAndKeepsThisRunsChangesInMemory) {
+// A store that cannot be written, for each reason: its progress shows, this run's changes live
+// in memory, the file is left as it was, and the store says why (the player's notice names it).
+TEST_F(StoreLifecycleTest, AStoreThatCannotBeWrittenShowsItsProgressAndSaysWhy) {
   ASSERT_TRUE(UserDefault::getInstance()->setStringForKey("Egg_Count1", "40"));
   UserDefault::destroyInstance();
   const std::string before = testing::readFile(storePath());
+  const std::string wal = storePath() + "-wal", shm = storePath() + "-shm";
+  using Limit = UserDefault::Limit;
   const struct {
     const char* what;
     mode_t fileMode, dirMode;
-  } cases[] = {{"read-only file", 0444, 0755}, {"read-only folder", 0644, 0555}};
+    std::function<void()> make;  // run as root, before the child
+    long fileSizeLimit;          // for the child, 0: none
+    Limit limit;
+    std::string limitFile;
+  } cases[] = {
+      {"read-only file", 0444, 0755, [] {}, 0, Limit::ReadOnly, storePath()},
+      {"read-only folder", 0644, 0555, [] {}, 0, Limit::ReadOnly, storePath()},
+      {"a folder in place of the -wal", 0666, 0777, [&] { fs::create_directory(wal); }, 0,
+       Limit::DamagedCompanion, wal},
+      {"a -shm left read-only by another user", 0666, 0777,
+       [&] {
+         dir.write("saves/" + std::string(UserDefault::kFileName) + "-shm", "");
+         chmod(shm.c_str(), 0444);
+       },
+       0, Limit::DamagedCompanion, shm},
+      // The -shm index grows to 32 KB as the store opens: no room for it is a full disk.
+      {"a full disk", 0666, 0777, [] {}, 16 * 1024, Limit::NoSpace, storePath()},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    c.make();
     chmod(storePath().c_str(), c.fileMode);
     chmod(saves().c_str(), c.dirMode);
     chmod(dir.path().c_str(), 0755);
     const int code = inChild(
-        [] {
-          LogCapture log;
+        [&c] {
+          if (c.fileSizeLimit > 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(c.fileSizeLimit), static_cast<rlim_t>(c.fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+          }
           UserDefault* store = UserDefault::getInstance();
           if (store->isPersistent()) return 1;
           if (store->getStringForKey("Egg_Count1") != "40") return 2;
           if (!store->setStringForKey("Egg_Count1", "45") || store->getStringForKey("Egg_Count1") != "45")
             return 3;
-          if (log.count() != 1 || log.countContaining("read-only") != 1) return 4;
+          if (store->getLimit() != c.limit) return 4;
+          if (store->getLimitFile() != c.limitFile) return 5;
           UserDefault::destroyInstance();
           return 0;
         },
@@ -120,8 +147,13 @@ TEST_F(StoreLifecycleTest, AReadOnlyStoreShowsItsProgressAndKeepsThisRunsChanges
     EXPECT_EQ(code, 0);
     chmod(saves().c_str(), 0755);
     chmod(storePath().c_str(), 0644);
+    for (const std::string& side : {wal, shm}) fs::remove_all(side);
     EXPECT_TRUE(testing::readFile(storePath()) == before);
   }
+  UserDefault* store = UserDefault::getInstance();
+  EXPECT_TRUE(store->isPersistent());
+  EXPECT_EQ(store->getLimit(), Limit::None);
+  EXPECT_EQ(store->getStringForKey("Egg_Count1"), "40");
 }
 
 TEST_F(StoreLifecycleTest, AFullDiskFailsTheWriteWithALineAndLeavesTheRecordAsItWas) {
