@@ -9,6 +9,7 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/panel/ScreenCheck.h"
 #include "Classes/platform/AdsVideoDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/WeChatDialog.h"
@@ -80,7 +81,11 @@ engine::Scene* GameScene::scene(int chosen) {
     }
   }
   engine::Scene* scene = engine::Scene::create();
-  if (GameScene* layer = GameScene::create(chosen)) scene->addChild(layer);
+  const int refusals = ScreenCheck::refusalCount();
+  GameScene* layer = GameScene::create(chosen);
+  // A panel of the scene refused its layout: the box names it, and the screen that asked stays.
+  if (!layer && ScreenCheck::refusalCount() != refusals) return nullptr;
+  if (layer) scene->addChild(layer);
   return scene;
 }
 
@@ -209,9 +214,8 @@ bool GameScene::addScoreBar(const engine::Size& visible) {
 }
 
 bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visible) {
-  engine::MenuItemImage* button =
-      engine::MenuItemImage::create("gamescene_setting.png", "gamescene_setting_big.png",
-                                    [this](engine::Ref* sender) { showSetting(sender); });
+  engine::MenuItemImage* button = engine::MenuItemImage::create(
+      kSettingsPicture, kSettingsPressedPicture, [this](engine::Ref* sender) { showSetting(sender); });
   if (!button) return false;
   button->setSelectorName("showSetting");
   button->setAnchorPoint(Vec2(1, 0));
@@ -617,8 +621,8 @@ void GameScene::keyBackClicked() {
 }
 
 void GameScene::openMap() {
-  engine::Scene* next = seams().createMapScene ? seams().createMapScene() : nullptr;
-  // No map yet: the level starts over, which is where the map's play button would lead.
-  if (!next) next = GameScene::scene();
+  // No map yet: the level starts over, which is where the map's play button would lead. A map
+  // that was refused (null) leaves this scene, under the box naming the file.
+  engine::Scene* next = seams().createMapScene ? seams().createMapScene() : GameScene::scene();
   engine::Director::getInstance()->replaceScene(next);
 }

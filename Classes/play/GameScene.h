@@ -50,6 +50,8 @@ class GameScene : public engine::Layer,
   static constexpr int kSettingsMenuPriority = -130;
   static constexpr int kPropPrice = 20;
   static constexpr int kRewardTypeContinue = 4;
+  static constexpr const char* kSettingsPicture = "gamescene_setting.png";
+  static constexpr const char* kSettingsPressedPicture = "gamescene_setting_big.png";
   static constexpr const char* kWatchedNotification = "NOTIFICATION_GAME_WATCHED";
   static constexpr const char* kNoWatchNotification = "NOTIFICATION_GAME_NO_WATCH";
 

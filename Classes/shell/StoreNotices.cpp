@@ -30,9 +30,9 @@ constexpr StringValue kWriteFailed{"Your progress could not be saved.\nCheck tha
                                    "进度保存失败。\n请检查磁盘是否还有空间。"};
 constexpr StringValue kResetTitle{"Progress reset", "进度已重置"};
 constexpr StringValue kMovedAside{
-    "Your saved progress was damaged and could not be read, so the game starts afresh.\nThe damaged file is "
-    "kept as %s in %s",
-    "存档已损坏，无法读取，游戏将重新开始。\n损坏的存档保留为 %s，位于 %s"};
+    "Your saved progress was damaged and could not be read, so the game starts afresh. The damaged file "
+    "is kept as\n%s\nin %s",
+    "存档已损坏，无法读取，游戏将重新开始。损坏的存档保留为\n%s\n位于 %s"};
 
 bool gWriteFailureShown = false;
 

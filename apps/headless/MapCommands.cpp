@@ -10,6 +10,7 @@
 #include "apps/headless/CommandError.h"
 #include "apps/headless/GameClock.h"
 #include "apps/headless/InputInjector.h"
+#include "apps/headless/SceneSwitch.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -102,13 +103,7 @@ MapSceneLayer* runningMap() {
 Json openMapCommand(const Command& c, GameClock& clock) {
   c.expectArgs(0, 0, "map");
   PlayResources::ensureLoaded();
-  engine::Director* director = engine::Director::getInstance();
-  engine::Scene* scene = MapSceneLayer::createScene();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
-    director->runWithScene(scene);
-  }
+  showScene(MapSceneLayer::createScene(), "the map");
   clock.frames(1);
   if (!runningMap()) throw CommandError("the map scene could not be built (see the log)");
   Json answer = okAnswer();

@@ -9,8 +9,8 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace storefaults {
 
@@ -21,8 +21,9 @@ struct State {
   sqlite3_vfs* real = nullptr;
   int syncsLeft = 0;  // 0: no kill
   bool failWrites = false;
-  // The real file kinds' method tables and our copy of each, whose xSync and xWrite are traps.
-  std::vector<std::pair<const sqlite3_io_methods*, sqlite3_io_methods*>> methods;
+  // The real file kinds' method tables and our copy of each, whose xSync and xWrite are traps
+  // (a deque: the copies stay where they are as more are added).
+  std::deque<std::pair<const sqlite3_io_methods*, sqlite3_io_methods>> methods;
 };
 
 inline State& state() {
@@ -32,7 +33,7 @@ inline State& state() {
 
 inline const sqlite3_io_methods* realMethodsOf(const sqlite3_io_methods* ours) {
   for (const auto& [real, copy] : state().methods) {
-    if (copy == ours) return real;
+    if (&copy == ours) return real;
   }
   return nullptr;
 }
@@ -49,13 +50,12 @@ inline int trapWrite(sqlite3_file* file, const void* data, int amount, sqlite3_i
 
 inline const sqlite3_io_methods* trapped(const sqlite3_io_methods* real) {
   for (const auto& [r, copy] : state().methods) {
-    if (r == real) return copy;
+    if (r == real) return &copy;
   }
-  auto* copy = new sqlite3_io_methods(*real);
-  copy->xSync = trapSync;
-  copy->xWrite = trapWrite;
-  state().methods.emplace_back(real, copy);
-  return copy;
+  sqlite3_io_methods& copy = state().methods.emplace_back(real, *real).second;
+  copy.xSync = trapSync;
+  copy.xWrite = trapWrite;
+  return &copy;
 }
 
 // The real file lives in the same memory; only its method table is swapped for our copy.
