@@ -5,9 +5,9 @@
 #include "Classes/shell/StringValue.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/MessageBox.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/MessageBox.h"
 #include "game/guide/GuideTestKit.h"
 
 namespace guidetest {
