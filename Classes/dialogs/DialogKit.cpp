@@ -6,6 +6,7 @@
 #include "Classes/levels/LevelBean.h"
 #include "Classes/panel/LabelStyle.h"
 #include "Classes/play/GameScene.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
@@ -63,6 +64,13 @@ int goodsBallCount(const LevelBean& level) {
 int goodsRequired(const LevelBean& level, int kind) {
   const std::vector<int> counts = level.getCollectGoodsCount();
   return kind >= 0 && kind < static_cast<int>(counts.size()) ? counts[kind] : 0;
+}
+
+int levelPlayed(engine::Node* parent) {
+  if (auto* game = dynamic_cast<GameScene*>(parent)) {
+    if (game->getLevelNum() > 0) return game->getLevelNum();
+  }
+  return MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
 }
 
 void goToMap() {

@@ -37,6 +37,9 @@ int iceBallCount(const LevelBean& level);
 int goodsBallCount(const LevelBean& level);
 // The required count of each goods kind (0 for kinds the level leaves out).
 int goodsRequired(const LevelBean& level, int kind);
+// The level the game scene under a result dialog plays (`parent` is that scene), else the stored
+// current level: what retry and next count from, even when the store could not record it.
+int levelPlayed(engine::Node* parent);
 // Replaces the running scene with the level map (the game scene's seam; without a map the
 // current level starts over).
 void goToMap();

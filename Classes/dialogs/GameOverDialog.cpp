@@ -88,7 +88,8 @@ void GameOverDialog::retry(engine::Ref*) {
   engine::Node* parent = getParent();
   const int z = getZOrder() + 1;
   hide();
-  if (parent && !LevelDetailDialog::sIsShowing) LevelDetailDialog::show(parent, z, false, nullptr);
+  if (parent && !LevelDetailDialog::sIsShowing)
+    LevelDetailDialog::show(parent, z, false, nullptr, DialogKit::levelPlayed(parent));
 }
 
 void GameOverDialog::close(engine::Ref*) {

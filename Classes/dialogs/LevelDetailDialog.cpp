@@ -24,9 +24,13 @@ double heightOf(const engine::Node* node) {
 }
 }  // namespace
 
-void LevelDetailDialog::show(engine::Node* parent, int zOrder, bool fromMap, OnClickListener* listener) {
+void LevelDetailDialog::show(engine::Node* parent, int zOrder, bool fromMap, OnClickListener* listener,
+                             int levelNum) {
+  // The level is fixed before the layout loads: its loaded hook describes it.
+  const int level =
+      levelNum > 0 ? levelNum : MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
   showDialog(
-      parent, zOrder, [] {},
+      parent, zOrder, [level] { sShownLevel = level; },
       [fromMap, listener](LevelDetailDialog* d) {
         d->fromMap = fromMap;
         d->listener = listener;
@@ -83,7 +87,7 @@ void LevelDetailDialog::addToBg(engine::Node* node, double x, double y) {
 }
 
 void LevelDetailDialog::updateDetail() {
-  levelNum = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  levelNum = sShownLevel;
   const LevelBean* level = LevelXmlParse::getLevel(levelNum);
   if (!level) return;
   DialogKit::setText(mTitle, DialogKit::withNumber(Texts::kLevelTitle, levelNum));
@@ -168,10 +172,9 @@ void LevelDetailDialog::updateShare(int level) {
 void LevelDetailDialog::play(engine::Ref*) {
   AudioManager::playMenuEffect();
   // A level without a definition would open an empty scene and strand the player.
-  if (!LevelXmlParse::getLevel(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel)))
-    return;
+  if (!LevelXmlParse::getLevel(levelNum)) return;
   hide();
-  engine::Director::getInstance()->replaceScene(GameScene::scene());
+  engine::Director::getInstance()->replaceScene(GameScene::scene(levelNum));
 }
 
 void LevelDetailDialog::close(engine::Ref*) {

@@ -19,8 +19,10 @@ class LevelDetailDialog : public DialogPanel<LevelDetailDialog> {
   static constexpr const char* kLayoutPath = "ui/ccb/leveldetails.ccbi";
   static constexpr float kTargetFontSize = 35;
 
-  // Describes "KEY_CURRENT_LEVEL". From the map: fromMap true and the map as listener.
-  static void show(engine::Node* parent, int zOrder, bool fromMap, OnClickListener* listener);
+  // Describes level `levelNum` ("KEY_CURRENT_LEVEL" when 0), and play opens that level. From the
+  // map: fromMap true and the map as listener.
+  static void show(engine::Node* parent, int zOrder, bool fromMap, OnClickListener* listener,
+                   int levelNum = 0);
   ~LevelDetailDialog() override;
   void onExit() override;
 
@@ -56,6 +58,8 @@ class LevelDetailDialog : public DialogPanel<LevelDetailDialog> {
   LevelDetailDialog() = default;
   void addToBg(engine::Node* node, double x, double y);
 
+  // The level the next dialog describes, set by show before its layout loads.
+  static inline int sShownLevel = 0;
   int levelNum = 0;
   ShareArea shareArea;
 };

@@ -84,12 +84,9 @@ void PassLevelDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (engine::Animate* cheer = AnimationManager::shareAnimationManager()->createAnimate(kDragonAnimation))
       mDragon->runAction(engine::RepeatForever::create(cheer));
   }
-  // The next level still locked (or none): the map unlocks it without opening it, unless next
-  // asks for both.
-  if (MyCCUserDefault::getLevelRecord(levelNum + 1).levelLock == 0) {
-    MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, 2);
-    if (mRetry) mRetry->setVisible(false);
-  }
+  // The next level still locked (or none): the end of the level asked the map to unlock it
+  // (with the level's other records, in one transaction); retry waits until it is open.
+  if (MyCCUserDefault::getLevelRecord(levelNum + 1).levelLock == 0 && mRetry) mRetry->setVisible(false);
   updateShare(levelNum);
 }
 
@@ -102,30 +99,30 @@ void PassLevelDialog::updateShare(int level) {
   shareArea.update(level, this);
 }
 
-void PassLevelDialog::openDetail() {
+void PassLevelDialog::openDetail(int level) {
   engine::Node* parent = getParent();
   const int z = getZOrder() + 1;
-  if (parent && !LevelDetailDialog::sIsShowing) LevelDetailDialog::show(parent, z, false, nullptr);
+  if (parent && !LevelDetailDialog::sIsShowing) LevelDetailDialog::show(parent, z, false, nullptr, level);
 }
 
 void PassLevelDialog::retry(engine::Ref*) {
   AudioManager::playMenuEffect();
   engine::RefPtr<PassLevelDialog> keep(this);
   hide();
-  openDetail();
+  openDetail(DialogKit::levelPlayed(getParent()));
 }
 
 void PassLevelDialog::next(engine::Ref*) {
   AudioManager::playMenuEffect();
   engine::RefPtr<PassLevelDialog> keep(this);
   hide();
-  const int level = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  const int level = DialogKit::levelPlayed(getParent());
   const int lock = MyCCUserDefault::getLevelRecord(level + 1).levelLock;
   if (nextPressed) return;
   nextPressed = true;
   if (lock != 0) {
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level + 1);
-    openDetail();
+    openDetail(level + 1);
     return;
   }
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, 1);

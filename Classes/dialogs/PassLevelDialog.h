@@ -59,8 +59,8 @@ class PassLevelDialog : public DialogPanel<PassLevelDialog> {
  private:
   friend class DialogPanel<PassLevelDialog>;
   PassLevelDialog() = default;
-  // Opens the level detail of "KEY_CURRENT_LEVEL" over the game scene.
-  void openDetail();
+  // Opens the level detail of `level` over the game scene.
+  void openDetail(int level);
 
   bool nextPressed = false;
   int levelNum = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
@@ -55,20 +56,42 @@ struct Refusal {
   explicit operator bool() const { return !reason.empty(); }
 };
 
-// A count of the level file within 0..max, or a refusal naming the property.
-bool readCount(const char* text, int max, const char* what, Refusal& refusal, int& out) {
+// A number of the level file within min..max, or a refusal naming the property.
+bool readBounded(const char* text, int min, int max, const char* what, Refusal& refusal, int& out) {
   if (!startsWithNumber(text)) {
     refusal.set(std::string(what) + " " + engine::quoteForLog(text ? text : "") + " is not a number");
     return false;
   }
   const int n = toInt(text);
-  if (n < 0 || n > max) {
-    refusal.set(std::string(what) + " " + engine::quoteForLog(text) + " is outside 0.." +
-                std::to_string(max));
+  if (n < min || n > max) {
+    refusal.set(std::string(what) + " " + engine::quoteForLog(text) + " is outside " + std::to_string(min) +
+                ".." + std::to_string(max));
     return false;
   }
   out = n;
   return true;
+}
+
+bool readCount(const char* text, int max, const char* what, Refusal& refusal, int& out) {
+  return readBounded(text, 0, max, what, refusal, out);
+}
+
+// "map_1" .. "map_<kMapCount>": the containers there are pictures and body shapes for.
+bool isKnownMap(const std::string& name) {
+  constexpr std::size_t kPrefix = 4;  // "map_"
+  if (name.compare(0, kPrefix, "map_") != 0 || name.size() == kPrefix || name.size() > kPrefix + 3 ||
+      name[kPrefix] == '0')
+    return false;
+  int n = 0;
+  for (std::size_t i = kPrefix; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return false;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n <= LevelXmlParse::kMapCount;
+}
+
+bool isKnownMode(const std::string& mode) {
+  return mode == kModeClassicChains || mode == kModeClassicTimes || mode == kModeDropDown;
 }
 
 // Fills the six ball lists and the egg count from a "balls" element.
@@ -165,9 +188,15 @@ void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fil
   } else if (name == "dropRange") {
     const char* minValue = p->Attribute("minValue");
     const char* maxValue = p->Attribute("maxValue");
-    if (hasText(minValue) && hasText(maxValue)) {
-      level->setMinDropRange(toInt(minValue));
-      level->setMaxDropRange(toInt(maxValue));
+    // Balls drop inside the container, never into or beside its walls.
+    int low = 0, high = 0;
+    if (hasText(minValue) && hasText(maxValue) &&
+        readBounded(minValue, LevelXmlParse::kDropLeft, LevelXmlParse::kDropRight, "dropRange minValue",
+                    refusal, low) &&
+        readBounded(maxValue, LevelXmlParse::kDropLeft, LevelXmlParse::kDropRight, "dropRange maxValue",
+                    refusal, high)) {
+      level->setMinDropRange(low);
+      level->setMaxDropRange(high);
     }
   } else if (name == "balls") {
     applyBalls(level, p, fileName, refusal);
@@ -188,8 +217,12 @@ void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fil
   } else if (!hasText(text)) {
     // A text property without text leaves the field as it was.
   } else if (name == "levelNum") {
-    level->setLevelNum(toInt(text));
+    // Screens add to it (the next level): a number near the int limit would overflow.
+    int num = 0;
+    if (readBounded(text, 1, LevelXmlParse::kMaxLevelNum, "levelNum", refusal, num)) level->setLevelNum(num);
   } else if (name == "levelMode") {
+    // Any other mode would play as a goods level with no goods to bring down.
+    if (!isKnownMode(text)) refusal.set("levelMode " + engine::quoteForLog(text) + " is not a known mode");
     level->setLevelMode(text);
   } else if (name == "ballsCount") {
     // 0 is a level of pre-placed balls only.
@@ -197,17 +230,26 @@ void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fil
     if (readCount(text, LevelXmlParse::kMaxBallsCount, "ballsCount", refusal, count))
       level->setBallsCount(count);
   } else if (name == "levelMap") {
+    if (!isKnownMap(text)) refusal.set("levelMap " + engine::quoteForLog(text) + " is not a known container");
     level->setLevelMap(text);
   } else if (name == "goodsRate") {
     level->setGoodsRate(toInt(text));
   } else if (name == "dropHeight") {
-    level->setDropHeight(toInt(text));
+    int height = 0;
+    if (readBounded(text, 1, LevelXmlParse::kDropTop, "dropHeight", refusal, height))
+      level->setDropHeight(height);
   } else if (name == "scoreTargets") {
     level->setScoreTargets(toInt(text));
-  } else if (name == "limitChains") {
-    level->setLimitChains(toInt(text));
-  } else if (name == "limitTimes") {
-    level->setLimitTimes(toInt(text));
+  } else if (name == "limitChains" || name == "limitTimes") {
+    // A level of no moves or no time is lost before it starts.
+    int limit = 0;
+    if (readBounded(text, 1, LevelXmlParse::kMaxLimit, name.c_str(), refusal, limit)) {
+      if (name == "limitChains") {
+        level->setLimitChains(limit);
+      } else {
+        level->setLimitTimes(limit);
+      }
+    }
   }
 }
 

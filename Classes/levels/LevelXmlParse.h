@@ -36,11 +36,22 @@ class LevelXmlParse {
   static constexpr const char* kLevelFile = "levels.xml";
 
   // What one level can hold. A level beyond these (or with a negative or non-numeric ball count,
-  // or a colour without a look) is refused whole, with one log line naming it.
+  // a colour without a look, an unknown mode or container) is refused whole, with one log line
+  // naming the file, the level and the field.
   static constexpr int kMaxBallsCount = 200;    // balls the field keeps topped up to
   static constexpr int kMaxGoodsPerKind = 100;  // mascots, gems or plants to collect
   static constexpr int kMaxPlacedBalls = 500;   // children of "balls"
   static constexpr int kMaxColourEntries = 60;  // children of "ballsColorType"
+  // Values a level may give (a value outside is refused the same way; an absent one keeps its
+  // default): level numbers, move and second limits, the containers "map_1" .. "map_12" the
+  // baker draws, and drops inside them: between their side walls (a ball's radius clear of
+  // them, as the baker's map/containers.json says) and below the top of the 800-point field.
+  static constexpr int kMaxLevelNum = 99999;
+  static constexpr int kMaxLimit = 999;
+  static constexpr int kMapCount = 12;
+  static constexpr int kDropLeft = 58;
+  static constexpr int kDropRight = 582;
+  static constexpr int kDropTop = 800;
 
  private:
   static LevelDictionary _gameLevelData;

@@ -128,11 +128,11 @@ void LevelItemView::onClick(engine::Ref*) {
   if ((lock != 0 || levelIndex == 1) && defined) {
     AudioManager::playMenuEffect();
     if (!LevelDetailDialog::sIsShowing && mapLayer) {
-      // The dialog describes the stored current level, so the key is written first; when
+      // The choice is recorded (and travels with the call, should the store fail); when
       // nothing showed, the old level stands again.
       const std::string before = MyCCUserDefault::getForStringKey(MyCCUserDefault::kKeyCurrentLevel);
       MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, levelIndex);
-      LevelDetailDialog::show(mapLayer, kLevelDetailZ, true, listener);
+      LevelDetailDialog::show(mapLayer, kLevelDetailZ, true, listener, levelIndex);
       if (LevelDetailDialog::sIsShowing) return;
       MyCCUserDefault::saveForStringKey(MyCCUserDefault::kKeyCurrentLevel, before);
     }

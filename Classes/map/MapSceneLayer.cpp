@@ -9,6 +9,7 @@
 #include "Classes/map/MapRecords.h"
 #include "Classes/map/MapSceneLayerLoader.h"
 #include "Classes/panel/MemberBinding.h"
+#include "Classes/panel/ScreenCheck.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -49,11 +50,19 @@ void loadMapPictures() {
 }  // namespace
 
 engine::Scene* MapSceneLayer::createScene() {
+  // Without a level the map would call every one of them "coming soon". A refusal (the box names
+  // the file) leaves the screen that asked.
+  if (LevelXmlParse::getGameLevelData().empty()) {
+    ScreenCheck::refuse(kClassName, std::string("level/") + LevelXmlParse::kLevelFile);
+    return nullptr;
+  }
   engine::Scene* scene = engine::Scene::create();
   loadMapPictures();
   engine::Node* root = loadPanel(kLayoutPath, kClassName, MapSceneLayerLoader::loader(),
                                  {{LevelItemView::kClassName, LevelItemViewLoader::loader()}});
-  if (auto* layer = dynamic_cast<MapSceneLayer*>(root)) scene->addChild(layer);
+  auto* layer = dynamic_cast<MapSceneLayer*>(root);
+  if (!layer) return nullptr;
+  scene->addChild(layer);
   return scene;
 }
 

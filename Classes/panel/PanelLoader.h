@@ -35,8 +35,8 @@ using NamedLoader = std::pair<const char*, engine::NodeLoader*>;
 
 // Reads a panel's layout: a fresh library of the default loaders plus `loader` under
 // `className` (and the embedded panels' loaders), a reader with no outer roles, the node graph.
-// The root (autoreleased, no parent) or null when the file is missing or unreadable (the
-// reader's log line names it).
+// The root (autoreleased, no parent), or null when the file is missing or unreadable or a picture
+// or sheet it names does not load: then the panel is refused (ScreenCheck), naming the file.
 engine::Node* loadPanel(const std::string& layoutPath, const std::string& className,
                         engine::NodeLoader* loader, std::initializer_list<NamedLoader> extraLoaders = {});
 

@@ -9,6 +9,7 @@
 #include "Classes/field/FieldSeams.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/panel/ScreenCheck.h"
 #include "Classes/platform/AdsVideoDialog.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/WeChatDialog.h"
@@ -57,13 +58,20 @@ GameSceneSeams& seams() {
 // next level (won) or the same level again (lost), so the player can go on.
 void openLevelInstead(int nextLevel) {
   MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, nextLevel);
-  engine::Director::getInstance()->replaceScene(GameScene::scene());
+  engine::Director::getInstance()->replaceScene(GameScene::scene(nextLevel));
+}
+
+int storedLevel() {
+  return MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
 }
 
 }  // namespace
 
 engine::Scene* GameScene::scene() {
-  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  return scene(storedLevel());
+}
+
+engine::Scene* GameScene::scene(int chosen) {
   // The pictures the check loaded are held until the scene is built (it first empties the
   // texture cache of what nobody holds), so each is decoded once.
   PlayCheck::Pictures checked;
@@ -77,12 +85,21 @@ engine::Scene* GameScene::scene() {
   }
   if (seams().levelBuilding) seams().levelBuilding(chosen);
   engine::Scene* scene = engine::Scene::create();
-  if (GameScene* layer = GameScene::create()) scene->addChild(layer);
+  const int refusals = ScreenCheck::refusalCount();
+  GameScene* layer = GameScene::create(chosen);
+  // A panel of the scene refused its layout: the box names it, and the screen that asked stays.
+  if (!layer && ScreenCheck::refusalCount() != refusals) return nullptr;
+  if (layer) scene->addChild(layer);
   return scene;
 }
 
 GameScene* GameScene::create() {
+  return create(storedLevel());
+}
+
+GameScene* GameScene::create(int chosen) {
   auto* layer = new GameScene();
+  layer->levelNum = chosen;
   if (layer->init()) {
     layer->autorelease();
     return layer;
@@ -126,7 +143,7 @@ bool GameScene::init() {
   const engine::Size visible = director->getVisibleSize();
   const Vec2 origin = director->getVisibleOrigin();
 
-  const int chosen = MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel);
+  const int chosen = levelNum;
   LevelBean* level = LevelXmlParse::getLevel(chosen);
   if (!level) {
     engine::logError("game scene: no level " + std::to_string(chosen) + " in the level file");
@@ -203,9 +220,8 @@ bool GameScene::addScoreBar(const engine::Size& visible) {
 }
 
 bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visible) {
-  engine::MenuItemImage* button =
-      engine::MenuItemImage::create("gamescene_setting.png", "gamescene_setting_big.png",
-                                    [this](engine::Ref* sender) { showSetting(sender); });
+  engine::MenuItemImage* button = engine::MenuItemImage::create(
+      kSettingsPicture, kSettingsPressedPicture, [this](engine::Ref* sender) { showSetting(sender); });
   if (!button) return false;
   button->setSelectorName("showSetting");
   button->setAnchorPoint(Vec2(1, 0));
@@ -326,23 +342,22 @@ void GameScene::onUpdateGameState(int state, int mascots, int gems, int plants, 
   result.levelPlants = plants;
   result.levelStar = stars;
   result.levelRewardEggs = eggsEarned;
-  MyCCUserDefault::saveCurrentLevelData(result);
+  // The field reports only a win (2) or a loss (1).
+  const bool recorded = (state == 1 || state == 2) && LevelResultRecorder::recordEnd(result, state == 2);
   if (seams().levelOutcome) seams().levelOutcome(*this, state, score, stars);
 
-  if (state == 2) onLevelWon(score, stars, eggsEarned);
+  if (state == 2) onLevelWon(recorded, eggsEarned);
   if (state == 1) {
     if (field) field->pause();
-    LevelResultRecorder::recordLoss(levelNum, score);
     onLevelLost();
   }
   if (fieldSeams().useProp.showing()) fieldSeams().useProp.close();
 }
 
-void GameScene::onLevelWon(int score, int stars, int eggsEarned) {
+void GameScene::onLevelWon(bool recorded, int eggsEarned) {
   if (field) field->pause();
-  LevelResultRecorder::recordWin(levelNum, score, stars);
-  LevelResultRecorder::addRewardEggs(eggsEarned);
-  MyAnalytics::gamebonus(eggsEarned);
+  // A bonus that could not be stored was not paid.
+  if (recorded) MyAnalytics::gamebonus(eggsEarned);
   if (!seams().passLevel.showing()) {
     if (seams().showPassLevel) {
       seams().showPassLevel(this, kZPassLevel);
@@ -636,8 +651,8 @@ void GameScene::keyBackClicked() {
 }
 
 void GameScene::openMap() {
-  engine::Scene* next = seams().createMapScene ? seams().createMapScene() : nullptr;
-  // No map yet: the level starts over, which is where the map's play button would lead.
-  if (!next) next = GameScene::scene();
+  // No map yet: the level starts over, which is where the map's play button would lead. A map
+  // that was refused (null) leaves this scene, under the box naming the file.
+  engine::Scene* next = seams().createMapScene ? seams().createMapScene() : GameScene::scene();
   engine::Director::getInstance()->replaceScene(next);
 }

@@ -50,13 +50,19 @@ class GameScene : public engine::Layer,
   static constexpr int kSettingsMenuPriority = -130;
   static constexpr int kPropPrice = 20;
   static constexpr int kRewardTypeContinue = 4;
+  static constexpr const char* kSettingsPicture = "gamescene_setting.png";
+  static constexpr const char* kSettingsPressedPicture = "gamescene_setting_big.png";
   static constexpr const char* kWatchedNotification = "NOTIFICATION_GAME_WATCHED";
   static constexpr const char* kNoWatchNotification = "NOTIFICATION_GAME_NO_WATCH";
 
   // A scene holding a new game layer on the stored current level; without a level record the
   // scene is empty.
   static engine::Scene* scene();
+  // The same on the level the player chose: the choice travels with the call, so a store that
+  // could not record it still opens the level chosen.
+  static engine::Scene* scene(int levelNum);
   static GameScene* create();
+  static GameScene* create(int levelNum);
   ~GameScene() override;
   bool init() override;
   void onEnter() override;
@@ -129,7 +135,7 @@ class GameScene : public engine::Layer,
   void setGameElementsVisible(bool visible);
 
   float progressRatio(int score) const;
-  void onLevelWon(int score, int stars, int eggsEarned);
+  void onLevelWon(bool recorded, int eggsEarned);
   void onLevelLost();
   void usePropButton(int propType);
   void armProp(int propType);

@@ -37,6 +37,24 @@ bool write(int level, int lock, int score, int stars) {
 
 }  // namespace
 
+bool LevelResultRecorder::recordEnd(const MyCCUserDefault::CurrentLevelData& result, bool won) {
+  const int level = result.levelNum;
+  // A write that fails inside rolls the whole transaction back.
+  return MyCCUserDefault::writeTogether([&result, won, level] {
+    MyCCUserDefault::saveCurrentLevelData(result);
+    if (!won) {
+      recordLoss(level, result.levelScore);
+      return true;
+    }
+    recordWin(level, result.levelScore, result.levelStar);
+    addRewardEggs(result.levelRewardEggs);
+    // 2: the map unlocks the next level without opening it (the pass dialog's next asks for both).
+    if (MyCCUserDefault::getLevelRecord(level + 1).levelLock == 0)
+      MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyLockNextLevel, 2);
+    return true;
+  });
+}
+
 bool LevelResultRecorder::recordWin(int level, int score, int stars) {
   const StoredRecord old = readRecord(level);
   if (old.exists && old.score >= score && old.lock == kLockPassed) return false;

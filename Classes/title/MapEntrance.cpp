@@ -8,9 +8,9 @@
 namespace MapEntrance {
 
 engine::Scene* createMapScene() {
-  if (gameSceneSeams().createMapScene) {
-    if (engine::Scene* map = gameSceneSeams().createMapScene()) return map;
-  }
+  // A map that was refused (null) leaves the screen that asked; only without a map at all does
+  // the current level start instead.
+  if (gameSceneSeams().createMapScene) return gameSceneSeams().createMapScene();
   PlayResources::ensureLoaded();
   if (MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel) < 1) {
     MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, 1);

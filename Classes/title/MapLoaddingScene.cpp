@@ -104,7 +104,11 @@ void MapLoaddingScene::finish() {
   holdsPixelFormat = false;
   // Only the running scene moves on: a completion after the scene left opens nothing.
   if (!isRunning()) return;
-  engine::Director::getInstance()->replaceScene(MapEntrance::createMapScene());
+  engine::Scene* map = MapEntrance::createMapScene();
+  // A map that was refused (the box names the file) sends the player back to the title rather
+  // than leaving a finished loading screen with nowhere to go.
+  if (!map) map = StartSceneLayer::createScene();
+  engine::Director::getInstance()->replaceScene(map);
 }
 
 void MapLoaddingScene::onExit() {

@@ -4,6 +4,7 @@
 
 #include "Classes/guide/GuideLayer.h"
 #include "Classes/panel/MemberBinding.h"
+#include "Classes/panel/ScreenCheck.h"
 #include "Classes/platform/AppUtilsNS.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/MySocialManager.h"
@@ -31,7 +32,11 @@ engine::Scene* StartSceneLayer::createScene() {
   engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGB565);
   engine::TextureCache::getInstance()->addImage(kBackground);
   engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
-  if (StartSceneLayer* layer = loadInstance()) scene->addChild(layer);
+  // Refused (the box names the file): the screen that asked stays.
+  if (!ScreenCheck::ready(kClassName, {kBackground})) return nullptr;
+  StartSceneLayer* layer = loadInstance();
+  if (!layer) return nullptr;
+  scene->addChild(layer);
   return scene;
 }
 
@@ -117,6 +122,7 @@ void StartSceneLayer::playgame(engine::Ref*) {
   // The loading scene has run in this run while its last picture is still cached.
   const bool mapLoaded = engine::TextureCache::getInstance()->textureForKey(kLastMapPicture) != nullptr;
   engine::Scene* next = mapLoaded ? MapEntrance::createMapScene() : MapLoaddingScene::createScene();
+  if (!next) return;  // refused: the box names the file, and play may be pressed again
   engine::Director::getInstance()->replaceScene(next);
   playStarted = true;
 }

@@ -1,5 +1,6 @@
 #include "apps/common/CommandLine.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "Classes/shell/GameConstants.h"
@@ -12,8 +13,10 @@ namespace {
 bool parseNumber(const std::string& text, long long& out) {
   if (text.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   out = std::strtoll(text.c_str(), &end, 10);
-  return end && *end == '\0';
+  // Out of range, strtoll answers its limit: a number never typed.
+  return end && *end == '\0' && errno != ERANGE;
 }
 
 // Tops each prop up to the grant, so arming can be tried; never lowers what the player owns.
@@ -47,7 +50,7 @@ bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
     } else if (arg == "--seed") {
       if (!value(v)) return false;
       if (!parseNumber(v, n) || n < 0) {
-        error = "--seed needs a non-negative number, not '" + v + "'";
+        error = "--seed needs a number from 0 to 9223372036854775807, not '" + v + "'";
         return false;
       }
       options.haveSeed = true;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace headless {
@@ -68,6 +70,7 @@ const char* const kCommands =
     "                          it rest                           -> scroll (offset, viewHeight)\n"
     "  store get NAME SLOT     read a record (NAME - is the empty name: the slot form)\n"
     "  store set NAME SLOT VALUE   write a record; VALUE is the rest of the line\n"
+    "                          -> key, value, persisted (false: the store lives in memory)\n"
     "  store get-key KEY       read a string-key record (slot 1000)  -> key, value\n"
     "  dump                    scene (the running scene's main layer class, e.g. GameScene),\n"
     "                          dialogs (class names of the dialogs showing, top first),\n"
@@ -206,6 +209,12 @@ bool parseHeadlessOptions(int argc, char** argv, HeadlessOptions& options, std::
   }
   if (options.bot.enabled && !options.scriptPath.empty()) {
     error = "--bot plays by itself: it takes no --script";
+    return false;
+  }
+  std::error_code ec;
+  // A folder opens as a stream that reads nothing: a run of no commands, not a script.
+  if (!options.scriptPath.empty() && std::filesystem::is_directory(options.scriptPath, ec)) {
+    error = "--script needs a file, and " + options.scriptPath + " is a folder";
     return false;
   }
   if (!parseGameOptions(static_cast<int>(shared.size()), shared.data(), options.game, error)) return false;

@@ -5,12 +5,12 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/play/GameScene.h"
-#include "Classes/play/PlayCheck.h"
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldLocator.h"
 #include "apps/headless/GameClock.h"
+#include "apps/headless/SceneSwitch.h"
 #include "apps/headless/StateDump.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -31,16 +31,7 @@ Json openLevel(int level, GameClock& clock, bool showGuide) {
   // What the loading scene would have put in the caches before the game scene.
   PlayResources::ensureLoaded();
   engine::Director* director = engine::Director::getInstance();
-  engine::Scene* scene = GameScene::scene();
-  if (!scene) {
-    throw CommandError("level " + std::to_string(level) + " does not open: " + PlayCheck::lastRefusedFile() +
-                       " is missing or damaged");
-  }
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
-    director->runWithScene(scene);
-  }
+  showScene(GameScene::scene(level), "level " + std::to_string(level));
   clock.frames(1);
   GameScene* game = runningGameScene();
   if (!game || !game->getField()) {

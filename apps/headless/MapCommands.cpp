@@ -10,6 +10,7 @@
 #include "apps/headless/CommandError.h"
 #include "apps/headless/GameClock.h"
 #include "apps/headless/InputInjector.h"
+#include "apps/headless/SceneSwitch.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -34,23 +35,42 @@ MapSceneLayer& requireMap() {
   return *map;
 }
 
-void runUntilStill(engine::ScrollView& view, GameClock& clock) {
-  clock.runUntil([&view] { return !view.isScrolling(); }, kSettleFrames);
+// The map again after a frame: any frame may have replaced it (the back key, a button), and a
+// map held across that frame would be gone. A finger still down is lifted first.
+MapSceneLayer& mapAfterFrame(InputInjector* input = nullptr, const engine::Vec2& finger = {}) {
+  MapSceneLayer* map = runningMap();
+  if (map && map->getScrollView()) return *map;
+  if (input) input->touch(InputInjector::Phase::Up, finger);
+  throw CommandError("the map went away while the command ran (another scene replaced it)");
+}
+
+void runUntilStill(GameClock& clock) {
+  clock.runUntil(
+      [] {
+        MapSceneLayer* map = runningMap();
+        return !map || !map->getScrollView() || !map->getScrollView()->isScrolling();
+      },
+      kSettleFrames);
+  mapAfterFrame();
 }
 
 // One drag from the middle of the view, the finger moving `dy` points.
-void drag(MapSceneLayer& map, float dy, InputInjector& input, GameClock& clock) {
-  engine::ScrollView& view = *map.getScrollView();
+void drag(float dy, InputInjector& input, GameClock& clock) {
+  engine::ScrollView& view = *requireMap().getScrollView();
   const engine::Vec2 start =
       view.convertToWorldSpace(engine::Vec2(view.getViewSize().width / 2, view.getViewSize().height / 2));
   const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(dy) / kStepPerFrame)));
   input.touch(InputInjector::Phase::Down, start);
+  engine::Vec2 finger = start;
   for (int i = 1; i <= steps; ++i) {
-    input.touch(InputInjector::Phase::Move, start + engine::Vec2(0, dy * i / steps));
+    mapAfterFrame(&input, finger);
+    finger = start + engine::Vec2(0, dy * i / steps);
+    input.touch(InputInjector::Phase::Move, finger);
   }
   clock.frames(kRestFrames);
-  input.touch(InputInjector::Phase::Up, start + engine::Vec2(0, dy));
-  runUntilStill(view, clock);
+  mapAfterFrame(&input, finger);
+  input.touch(InputInjector::Phase::Up, finger);
+  runUntilStill(clock);
 }
 
 Json scrollState(MapSceneLayer& map) {
@@ -83,13 +103,7 @@ MapSceneLayer* runningMap() {
 Json openMapCommand(const Command& c, GameClock& clock) {
   c.expectArgs(0, 0, "map");
   PlayResources::ensureLoaded();
-  engine::Director* director = engine::Director::getInstance();
-  engine::Scene* scene = MapSceneLayer::createScene();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
-    director->runWithScene(scene);
-  }
+  showScene(MapSceneLayer::createScene(), "the map");
   clock.frames(1);
   if (!runningMap()) throw CommandError("the map scene could not be built (see the log)");
   Json answer = okAnswer();
@@ -101,10 +115,10 @@ Json openMapCommand(const Command& c, GameClock& clock) {
 Json scrollCommand(const Command& c, InputInjector& input, GameClock& clock) {
   c.expectArgs(1, 1, "scroll DY");
   const float dy = static_cast<float>(c.numberArg(0, "DY", -100000, 100000));
-  MapSceneLayer& map = requireMap();
-  drag(map, dy, input, clock);
+  requireMap();
+  drag(dy, input, clock);
   Json answer = okAnswer();
-  answer["scroll"] = scrollState(map);
+  answer["scroll"] = scrollState(mapAfterFrame());
   answer["frame"] = clock.elapsedFrames();
   return answer;
 }
@@ -113,22 +127,22 @@ engine::Node* levelToPress(const Command& c, InputInjector& input, GameClock& cl
   try {
     c.expectArgs(2, 2, "press level N");
     const int level = static_cast<int>(c.integerArg(1, "N", 1, 100000));
-    MapSceneLayer& map = requireMap();
-    LevelItemView* button = map.levelButton(level);
+    LevelItemView* button = requireMap().levelButton(level);
     if (!button) throw CommandError("the map has no button for level " + std::to_string(level));
     engine::RefPtr<LevelItemView> keep(button);
-    engine::ScrollView& view = *map.getScrollView();
-    runUntilStill(view, clock);
-    const float height = view.getViewSize().height;
+    runUntilStill(clock);
     // Drags of at most half a screen until the icon is well inside the view.
     for (int tries = 0; tries < 200; ++tries) {
+      MapSceneLayer& map = mapAfterFrame();
+      const float height = map.getScrollView()->getViewSize().height;
       const float y = iconInView(map, *button).y;
       if (y >= kViewMargin && y <= height - kViewMargin) break;
       const float dy = std::max(-height / 2, std::min(height / 2, height / 2 - y));
-      const float before = view.getContentOffset().y;
-      drag(map, dy, input, clock);
-      if (view.getContentOffset().y == before) break;  // at an end of the map
+      const float before = map.getScrollView()->getContentOffset().y;
+      drag(dy, input, clock);
+      if (mapAfterFrame().getScrollView()->getContentOffset().y == before) break;  // at an end of the map
     }
+    if (!button->isRunning()) throw CommandError("the map went away while the command ran");
     return button->getIcon();
   } catch (const CommandError& e) {
     error = e.what();

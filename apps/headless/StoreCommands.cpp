@@ -6,6 +6,7 @@
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/JsonOut.h"
+#include "engine/services/UserDefault.h"
 
 namespace headless {
 
@@ -44,7 +45,10 @@ Json storeCommand(const Command& c) {
       throw CommandError("the store could not commit the write of " +
                          MyCCUserDefault::logicalKey(name, slot));
     }
-    return answerFor(name, slot, value);
+    Json answer = answerFor(name, slot, value);
+    // Committed to a store that lives only in memory, the value is gone when the run ends.
+    answer["persisted"] = engine::UserDefault::getInstance()->isPersistent();
+    return answer;
   }
   if (verb == "get-key") {
     c.expectArgs(2, 2, "store get-key KEY");

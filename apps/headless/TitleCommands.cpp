@@ -6,6 +6,7 @@
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/GameClock.h"
+#include "apps/headless/SceneSwitch.h"
 #include "apps/headless/StateDump.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,12 +37,7 @@ Json switches(const std::string& musicPicture, const std::string& soundsPicture)
 Json launchCommand(const Command& c, GameClock& clock) {
   c.expectArgs(0, 0, "launch");
   engine::Director* director = engine::Director::getInstance();
-  engine::Scene* title = StartSceneLayer::createScene();
-  if (director->getRunningScene()) {
-    director->replaceScene(title);
-  } else {
-    director->runWithScene(title);
-  }
+  showScene(StartSceneLayer::createScene(), "the title screen");
   clock.frames(1);
   if (!runningTitle()) throw CommandError("the title screen could not open (see the log)");
   Json answer = okAnswer();

@@ -157,6 +157,9 @@ int main(int argc, char** argv) {
   const ResourceSearch resources = findResources(argc > 0 ? argv[0] : nullptr);
   if (resources.root.empty()) {
     std::fprintf(stderr, "starveil: %s\n", resources.failureMessage().c_str());
+    // Started from a menu, nobody reads standard error: the player sees why nothing opens.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starveil",
+                             ("Starveil cannot start: " + resources.failureMessage()).c_str(), nullptr);
     return 1;
   }
   engine::FileUtils::getInstance()->setResourceRoot(resources.root);
@@ -188,7 +191,7 @@ int main(int argc, char** argv) {
     AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
       PlayResources::ensureLoaded();
       MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
-      return GameScene::scene();
+      return GameScene::scene(level);
     };
   }
 

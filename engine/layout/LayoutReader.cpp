@@ -66,6 +66,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, c
 Node* LayoutReader::readNodeGraphFromString(const std::string& text, const std::string& fileName, Ref* owner,
                                             const Size& parentSize) {
   fileName_ = fileName;
+  unusableFile_.clear();
   owner_ = owner;
   currentTarget_ = owner;
   if (!library_) {

@@ -51,6 +51,12 @@ class LayoutReader : public Ref {
   MenuHandler resolveMenuItemSelector(const std::string& selectorName);
   // The file being read, for log lines.
   const std::string& fileName() const { return fileName_; }
+  // For loaders: a file the layout names (a picture, a sheet) that could not be used. The tree
+  // still builds without it; the first one noted during the last read is kept, "" when none.
+  void noteUnusableFile(const std::string& file) {
+    if (unusableFile_.empty()) unusableFile_ = file;
+  }
+  const std::string& firstUnusableFile() const { return unusableFile_; }
   Ref* getOwner() const { return owner_; }
   NodeLoaderLibrary* getLibrary() const { return library_; }
 
@@ -70,6 +76,7 @@ class LayoutReader : public Ref {
   Ref* currentTarget_ = nullptr;
   std::string fileName_;
   std::string error_;
+  std::string unusableFile_;
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 namespace engine {
 
 namespace {
-Sprite* pictureSprite(const LayoutProperties& props, const char* key) {
-  SpriteFrame* frame = layoutPicture(props, key);
+Sprite* pictureSprite(const LayoutProperties& props, const char* key, LayoutReader* reader) {
+  SpriteFrame* frame = layoutPicture(props, key, reader);
   return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
 }
 }  // namespace
@@ -29,9 +29,9 @@ void MenuItemImageLoader::applyProperties(Node* node, const LayoutProperties& pr
   // Pictures first: the normal one gives the item its size.
   auto* item = dynamic_cast<MenuItemSprite*>(node);
   if (item) {
-    if (Sprite* normal = pictureSprite(props, "normal")) item->setNormalImage(normal);
-    if (Sprite* selected = pictureSprite(props, "selected")) item->setSelectedImage(selected);
-    if (Sprite* disabled = pictureSprite(props, "disabled")) item->setDisabledImage(disabled);
+    if (Sprite* normal = pictureSprite(props, "normal", reader)) item->setNormalImage(normal);
+    if (Sprite* selected = pictureSprite(props, "selected", reader)) item->setSelectedImage(selected);
+    if (Sprite* disabled = pictureSprite(props, "disabled", reader)) item->setDisabledImage(disabled);
   }
   NodeLoader::applyProperties(node, props, reader);
   auto* menuItem = dynamic_cast<MenuItem*>(node);

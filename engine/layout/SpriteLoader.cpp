@@ -20,7 +20,7 @@ void SpriteLoader::applyProperties(Node* node, const LayoutProperties& props, La
   // The picture first: it gives the content size that the anchor and the children refer to.
   auto* sprite = dynamic_cast<Sprite*>(node);
   if (sprite) {
-    if (SpriteFrame* frame = layoutPicture(props, "picture")) sprite->setDisplayFrame(frame);
+    if (SpriteFrame* frame = layoutPicture(props, "picture", reader)) sprite->setDisplayFrame(frame);
   }
   NodeLoader::applyProperties(node, props, reader);
   if (!sprite) return;

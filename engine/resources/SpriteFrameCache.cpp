@@ -46,11 +46,15 @@ SpriteFrameCache::~SpriteFrameCache() {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
   FileUtils* files = FileUtils::getInstance();
   const std::string full = files->fullPathForFilename(plist);
+  lastUnusableFile_ = plist;
   if (full.empty()) {
     logError("atlas " + plist + ": file not found");
     return false;
   }
-  if (loadedFiles_.count(full)) return true;
+  if (loadedFiles_.count(full)) {
+    lastUnusableFile_.clear();
+    return true;
+  }
 
   const ValueMap dict = files->getValueMapFromFile(full);  // logs a malformed list itself
   if (dict.empty()) return false;
@@ -61,11 +65,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
   }
   const std::string picture = pictureFileFor(full, dict);
   if (!files->isFileExist(picture)) {
+    lastUnusableFile_ = pictureFileFor(plist, dict);
     logError("atlas " + full + ": its picture " + picture + " is missing");
     return false;
   }
   Texture2D* texture = TextureCache::getInstance()->addImage(picture);
-  if (!texture) return false;  // the picture's own log line names it
+  if (!texture) {
+    lastUnusableFile_ = pictureFileFor(plist, dict);
+    return false;  // the picture's own log line names it
+  }
 
   // Check every frame before adding any, so a bad atlas leaves the cache as it was.
   std::vector<std::pair<std::string, RefPtr<SpriteFrame>>> parsed;
@@ -83,6 +91,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
   }
   for (auto& p : parsed) addSpriteFrame(p.second.get(), p.first);
   loadedFiles_.emplace(full, texture);
+  lastUnusableFile_.clear();
   return true;
 }
 

@@ -23,6 +23,9 @@ class SpriteFrameCache {
   // Adds every frame of the atlas; false (and one log line naming the file) when the list or its
   // picture is missing or malformed. Loading the same atlas again is a no-op that returns true.
   bool addSpriteFramesWithFile(const std::string& plist);
+  // After a failed addSpriteFramesWithFile: the file it could not use, the list itself or the
+  // picture the list names (as a resource name, for telling the player); "" after a success.
+  const std::string& lastUnusableFile() const { return lastUnusableFile_; }
   // A later frame of the same name replaces the earlier one.
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
   // Null when no loaded atlas has the frame; callers know what the frame was for and log it.
@@ -47,6 +50,7 @@ class SpriteFrameCache {
   std::unordered_map<std::string, SpriteFrame*> frames_;
   // Full paths of the atlases read, with the texture their frames were made on (compared only).
   std::unordered_map<std::string, const Texture2D*> loadedFiles_;
+  std::string lastUnusableFile_;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ std::vector<MessageBox::Record>& records() {
 
 const char kFont[] = "fonts/Marker Felt.ttf";
 constexpr float kPanelWidth = 500, kPanelHeight = 320;
+// The message's place in a panel of that height: from above the button up to below the title.
+constexpr float kMessageHeight = 150, kMessageBottom = 90;
 
 // The dimmed backdrop: claims every touch so nothing below the box can be touched.
 class Backdrop : public LayerColor {
@@ -112,27 +114,35 @@ void buildOverlay(Scene* scene, const std::string& message, const std::string& t
   backdrop->setSwallowsTouches(true);
   backdrop->setTouchEnabled(true);
 
+  // The message wrapped to the panel's width; a message taller than its place (a long file
+  // name) makes the panel taller, never spills out of it.
+  LabelTTF* m = LabelTTF::create(message, kFont, 28, Size(kPanelWidth - 60, 0), TextHAlignment::Center,
+                                 TextVAlignment::Center);
+  const float textHeight = m ? m->getContentSize().height : 0;
+  if (m && textHeight <= kMessageHeight) m->setDimensions(Size(kPanelWidth - 60, kMessageHeight));
+  const float messageHeight = std::max(kMessageHeight, textHeight);
+  const float panelHeight = kPanelHeight - kMessageHeight + messageHeight;
+
   // A gold rim around a night-blue panel, centred in the visible area.
   const Vec2 centre = Director::getInstance()->getVisibleOrigin() +
                       Vec2(Director::getInstance()->getVisibleSize().width / 2,
                            Director::getInstance()->getVisibleSize().height / 2);
-  LayerColor* rim = LayerColor::create(Color4B(214, 170, 70, 255), kPanelWidth + 8, kPanelHeight + 8);
+  LayerColor* rim = LayerColor::create(Color4B(214, 170, 70, 255), kPanelWidth + 8, panelHeight + 8);
   rim->ignoreAnchorPointForPosition(false);
   rim->setAnchorPoint(Vec2(0.5f, 0.5f));
   rim->setPosition(centre);
   backdrop->addChild(rim);
-  LayerColor* panel = LayerColor::create(Color4B(24, 30, 64, 255), kPanelWidth, kPanelHeight);
+  LayerColor* panel = LayerColor::create(Color4B(24, 30, 64, 255), kPanelWidth, panelHeight);
   panel->setPosition(Vec2(4, 4));
   rim->addChild(panel);
 
   if (LabelTTF* t = LabelTTF::create(title, kFont, 36)) {
     t->setColor(Color3B(255, 220, 120));
-    t->setPosition(Vec2(kPanelWidth / 2, kPanelHeight - 45));
+    t->setPosition(Vec2(kPanelWidth / 2, panelHeight - 45));
     panel->addChild(t);
   }
-  if (LabelTTF* m = LabelTTF::create(message, kFont, 28, Size(kPanelWidth - 60, 150), TextHAlignment::Center,
-                                     TextVAlignment::Center)) {
-    m->setPosition(Vec2(kPanelWidth / 2, kPanelHeight / 2 + 5));
+  if (m) {
+    m->setPosition(Vec2(kPanelWidth / 2, kMessageBottom + messageHeight / 2));
     panel->addChild(m);
   }
 

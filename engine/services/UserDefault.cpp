@@ -56,6 +56,39 @@ bool isReadOnlyPlace(const std::string& dir, const std::string& path) {
   return access(path.c_str(), W_OK) != 0 || access(dir.c_str(), W_OK) != 0;
 }
 
+// A journal file beside the store that SQLite could not use: there but not a regular file we
+// may write (a folder, or left read-only by another user's run). "" when both are usable.
+std::string unusableCompanion(const std::string& path) {
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string side = path + suffix;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(side, ec);
+    if (ec || !std::filesystem::exists(status)) continue;
+    if (!std::filesystem::is_regular_file(status) || access(side.c_str(), W_OK) != 0) return side;
+  }
+  return "";
+}
+
+// Why a store that exists could not be opened for writing, from the system's error.
+UserDefault::Limit limitFor(int error) {
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return UserDefault::Limit::NoSpace;
+  if (error == EACCES || error == EROFS || error == EPERM) return UserDefault::Limit::ReadOnly;
+  return UserDefault::Limit::Unwritable;
+}
+
+const char* limitText(UserDefault::Limit limit) {
+  switch (limit) {
+    case UserDefault::Limit::ReadOnly:
+      return "is read-only";
+    case UserDefault::Limit::NoSpace:
+      return "cannot be written: the disk is full";
+    case UserDefault::Limit::DamagedCompanion:
+      return "cannot be written: a journal file beside it cannot be used";
+    default:
+      return "cannot be written";
+  }
+}
+
 // A file name as a SQLite URI path: the characters a URI gives a meaning are escaped.
 std::string uriPath(const std::string& path) {
   std::string out;
@@ -130,15 +163,13 @@ void UserDefault::open() {
 
   std::string why;
   persistent_ = false;
-  if (isReadOnlyPlace(dir, path)) {
-    if (openReadOnlyCopy(path, why)) {
-      path_ = path;
-      logError("store " + path +
-               " is read-only: its progress is shown, but nothing this session changes can be saved");
-      return;
-    }
-    close();
-  }
+  limit_ = Limit::None;
+  limitFile_.clear();
+  movedAside_.clear();
+  const bool onDisk = std::filesystem::is_regular_file(path, ec);
+  const std::string companion = onDisk ? unusableCompanion(path) : "";
+  if (isReadOnlyPlace(dir, path) && openLimited(path, Limit::ReadOnly, path)) return;
+  if (!companion.empty() && openLimited(path, Limit::DamagedCompanion, companion)) return;
   OpenResult result = openAt(path, why);
   if (result == OpenResult::Damaged) {
     close();
@@ -150,26 +181,52 @@ void UserDefault::open() {
     persistent_ = true;
     return;
   }
-  // The game still runs; nothing it writes this session can be kept.
+  // The game still runs; nothing it writes this session can be kept. What the file holds still
+  // shows (a full disk is no reason to hide the player's progress).
+  const Limit limit = limitFor(openErrno_);
   close();
+  if (onDisk && std::filesystem::is_regular_file(path, ec) && openLimited(path, limit, path, why)) return;
   logError("store " + path + ": cannot be opened (" + why + "); progress of this session will not be saved");
   path_.clear();
+  limit_ = limit;
+  limitFile_ = path;
   if (openAt(":memory:", why) != OpenResult::Ok) {
     close();
     logError("store: no in-memory store either (" + why + ")");
   }
 }
 
+// The store read into memory because it cannot be written, for the reason given.
+bool UserDefault::openLimited(const std::string& path, Limit limit, const std::string& file,
+                              const std::string& detail) {
+  std::string why;
+  if (!openReadOnlyCopy(path, why)) {
+    close();
+    logError("store " + path + ": cannot be read either (" + why + ")");
+    return false;
+  }
+  path_ = path;
+  limit_ = limit;
+  limitFile_ = file;
+  logError("store " + path + " " + limitText(limit) + (file == path ? "" : " (" + file + ")") +
+           (detail.empty() ? "" : " (" + detail + ")") +
+           ": its progress is shown, but nothing this session changes can be saved");
+  return true;
+}
+
 UserDefault::OpenResult UserDefault::openAt(const std::string& path, std::string& why) {
+  openErrno_ = 0;
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    openErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
     return OpenResult::Failed;
   }
   sqlite3_busy_timeout(db_, 2000);
 
   auto failure = [this, &why](int code) {
     why = sqlite3_errmsg(db_);
+    openErrno_ = sqlite3_system_errno(db_);
     return isDamageCode(code) ? OpenResult::Damaged : OpenResult::Failed;
   };
   // Read-only checks first, so a file that turns out not to be ours is set aside unchanged.
@@ -300,6 +357,7 @@ void UserDefault::moveAside(const std::string& path, const std::string& why) {
     logError("store " + path + " is damaged (" + why + ") and could not be moved aside (" + ec.message() +
              ")");
   } else {
+    movedAside_ = target;
     logError("store " + path + " is damaged (" + why + "); moved aside to " + target +
              ", starting a fresh store");
   }

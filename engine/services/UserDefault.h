@@ -10,8 +10,9 @@ namespace engine {
 
 // The player's key-value store: one SQLite file (WAL, synchronous=FULL, one transaction per
 // write), so a write that returned is on disk. A damaged file is renamed aside, never deleted,
-// and a fresh store starts. A store that is read-only (its file or its folder) is read into
-// memory: the player's progress shows, and this run's changes live until the game ends.
+// and a fresh store starts. A store that cannot be written (its file or folder read-only, a full
+// disk, a journal file beside it that cannot be used) is read into memory: the player's progress
+// shows, and this run's changes live until the game ends; getLimit() says why.
 // Closing the store (destroyInstance, at quit) and checkpoint() (when the game goes to the
 // background) leave every record in the one file. Main thread only.
 class UserDefault {
@@ -50,6 +51,15 @@ class UserDefault {
   const std::string& getFilePath() const { return path_; }
   // False when nothing written this run can reach the disk (a read-only store, or none at all).
   bool isPersistent() const { return persistent_; }
+  // Why a store is not persistent: its file or folder is read-only, the disk is full, one of
+  // its journal files (-wal, -shm) cannot be used, or it cannot be written for another reason.
+  enum class Limit { None, ReadOnly, NoSpace, DamagedCompanion, Unwritable };
+  Limit getLimit() const { return limit_; }
+  // The file the limit is about: the journal file for DamagedCompanion, else the store's file.
+  const std::string& getLimitFile() const { return limitFile_; }
+  // Where this run's open moved a damaged store aside ("" when it did not): the player's old
+  // progress lies there.
+  const std::string& getMovedAsidePath() const { return movedAside_; }
   // Moves what the write-ahead log holds into the file itself; false (with a log line) when it
   // could not. Nothing to do for a store that is not persistent.
   bool checkpoint();
@@ -76,6 +86,8 @@ class UserDefault {
   void close();
   void moveAside(const std::string& path, const std::string& why);
   bool openReadOnlyCopy(const std::string& path, std::string& why);
+  bool openLimited(const std::string& path, Limit limit, const std::string& file,
+                   const std::string& detail = "");
   int prepareStatements(std::string& why);
   int stepWithRetry(sqlite3_stmt* statement);
   void reportWriteFailure(const std::string& why);
@@ -87,6 +99,10 @@ class UserDefault {
   sqlite3_stmt* upsert_ = nullptr;
   std::string path_;
   bool persistent_ = false;
+  Limit limit_ = Limit::None;
+  std::string limitFile_;
+  std::string movedAside_;
+  int openErrno_ = 0;    // the system's reason for the last failed open step
   int depth_ = 0;        // nesting of runTransaction calls
   bool doomed_ = false;  // something inside the open transaction failed: it rolls back
 };

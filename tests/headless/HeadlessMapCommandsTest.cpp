@@ -8,7 +8,10 @@
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
+#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/HeadlessDriver.h"
+#include "engine/services/UserDefault.h"
+#include "tests/engine/StoreFaults.h"
 #include "tests/headless/HeadlessTestSupport.h"
 
 namespace {
@@ -19,6 +22,40 @@ using headless_test::error;
 using headless_test::ok;
 
 class HeadlessMapCommandsTest : public headless_test::ScriptedGameTest {};
+
+// The back key replaces the map at the next frame, while a map command is still running its
+// frames: the command answers an error, never reaches into the map that went away.
+TEST_F(HeadlessMapCommandsTest, AMapCommandWhoseMapWentAwayAnswersAnError) {
+  for (const char* command : {"press level 2", "press level 300", "scroll -600"}) {
+    SCOPED_TRACE(command);
+    const std::vector<Json> a = run(std::string("map\nkey back\n") + command + "\ndump\n");
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_NE(error(a[2]).find("the map went away"), std::string::npos) << a[2];
+    EXPECT_EQ(a[3]["scene"], "StartSceneLayer") << a[3];
+  }
+}
+
+// The disk full after some progress: the level the player picks on the map still opens, since
+// the choice travels with the calls and the store only records it.
+TEST_F(HeadlessMapCommandsTest, ALevelChosenWhileTheStoreCannotWriteStillOpens) {
+  ASSERT_TRUE(MyCCUserDefault::saveLevelRecord(1, {2, 900, 2}));
+  ASSERT_TRUE(MyCCUserDefault::saveLevelRecord(2, {1, 0, 0}));
+  ASSERT_TRUE(MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, 1));
+  run("map\nmessage ok\nmessage ok\n");
+  engine::UserDefault::destroyInstance();
+  storefaults::failWrites(true);
+  const std::vector<Json> a = run("press level 2\nmessage ok\npress play\nframes 2\ndump\n");
+  storefaults::failWrites(false);
+  engine::UserDefault::destroyInstance();
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_TRUE(ok(a[0])) << a[0];
+  // The one box that says progress could not be saved, closed as a player would.
+  EXPECT_TRUE(ok(a[1])) << a[1];
+  EXPECT_TRUE(ok(a[2])) << a[2];
+  EXPECT_EQ(a[4]["scene"], "GameScene") << a[4];
+  EXPECT_EQ(a[4]["field"]["level"], 2) << a[4];
+  EXPECT_EQ(MyCCUserDefault::getIntForStringKey(MyCCUserDefault::kKeyCurrentLevel), 1);  // not recorded
+}
 
 TEST_F(HeadlessMapCommandsTest, ScrollPressLevelAndDumpWalkTheMapAsAPlayerWould) {
   // Two levels only, so level 300 lies beyond them.

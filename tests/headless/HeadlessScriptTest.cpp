@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -293,6 +294,20 @@ TEST_F(HeadlessScriptTest, MalformedLinesAreErrorAnswersAndTheScriptGoesOn) {
   EXPECT_EQ(MyCCUserDefault::getDataForKey("", 4), "");
 }
 
+TEST_F(HeadlessScriptTest, AStoreSetSaysWhetherItsValueOutlivesTheRun) {
+  EXPECT_EQ(run("store set - 3 kept\n").at(0)["persisted"], true);
+  // A data directory that cannot exist (its parent is a file): the store lives in memory.
+  const std::string saves = engine::UserDefault::getDataDirectory();
+  const std::string blocker = saves + "/blocker";
+  std::ofstream(blocker) << "x";
+  engine::UserDefault::setDataDirectory(blocker + "/saves");
+  const Json answer = run("store set - 3 lost\n").at(0);
+  engine::UserDefault::setDataDirectory(saves);
+  std::filesystem::remove(blocker);
+  EXPECT_TRUE(ok(answer)) << answer;
+  EXPECT_EQ(answer["persisted"], false) << answer;
+}
+
 TEST_F(HeadlessScriptTest, BytesThatAreNotUtf8StillGiveValidJsonLines) {
   const std::vector<Json> a = run("store set - 7 caf\xe9\nstore get - 7\n");
   ASSERT_EQ(a.size(), 2u);
@@ -455,6 +470,12 @@ TEST(HeadlessOptionsTest, DriverOptionsAndSharedOptionsTogether) {
       {{"--script=s=1.txt", "--seed=4", "--levels=l.xml"}, true, "s=1.txt", "l.xml"},
       {{"--seed="}, false, "", ""},
       {{"--bot=greedy", "--all-levels", "--repeat=3", "--max-moves=5"}, true, "", ""},
+      {{"--seed", "9223372036854775807"}, true, "", ""},
+      // 2^63 and beyond would read as the largest number, a seed never given.
+      {{"--seed", "9223372036854775808"}, false, "", ""},
+      {{"--seed", "99999999999999999999999"}, false, "", ""},
+      // A folder reads as a script of no commands.
+      {{"--script", "/"}, false, "", ""},
   };
   for (const Case& c : cases) {
     std::vector<std::string> words = {"starveil-headless"};

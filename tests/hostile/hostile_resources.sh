@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game under hostile resources: for every file of a built resource folder, once missing and
-# once cut to half its bytes, the headless driver opens the title, the map and level 1 and plays
-# a second. Each case must end cleanly (no crash, no sanitizer report, no hang) and either play
-# on or name the bad file (in an error answer or a log line). One line per case that fails, and
-# a summary.
+# once cut to half its bytes, the headless driver opens the title, the map, level 1's detail and
+# level 1 and plays a second. Each case must end cleanly (no crash, no sanitizer report, no hang)
+# and either play on or tell the player which file is bad, in the "damaged game files" box; a
+# screen that did not open must always have told. One line per case that fails, and a summary.
 #   hostile_resources.sh BUILD_DIR [--sample] [--jobs N]
 # --sample takes only the files the first scenes read (the suite's short form).
 set -euo pipefail
@@ -28,7 +28,7 @@ mkdir -p "$WORK"
 if [ "$SAMPLE" = 1 ]; then
   FILES=(level/levels.xml image/ball_all.plist image/ball_all.png image/baiyang_bg.png
          ui/ccb/gamescene_score_chains.ccbi ui/ccb/start_scene.ccbi ui/ccb/mapscene.ccbi
-         map/mapshapes.plist)
+         ui/ccb/leveldetails.ccbi ui/pics/gamescene_setting.png map/mapshapes.plist)
   FILES=($(for f in "${FILES[@]}"; do [ -f "$RES/$f" ] && echo "$f"; done))
 else
   mapfile -t FILES < <(cd "$RES" && find . -type f | sed 's|^\./||' | sort)
@@ -49,10 +49,17 @@ run_case() {
     head -c $((size / 2)) "$res/$file" >"$dir/share/starveil/$file"
   fi
   local rc=0
-  printf 'launch\nmap\nlevel 1\nseconds 1\ndump\n' |
+  # Extra "message ok" lines close whatever boxes are up, as a player would; one too many only
+  # answers an error.
+  printf 'date 20270101\nlaunch\nmessage ok\nmessage ok\nmap\nmessage ok\npress level 1\nlevel 1\nseconds 1\ndump\n' |
     timeout 120 "$dir/bin/starveil-headless" --seed 1 >"$dir/out" 2>"$dir/err" || rc=$?
   local name
   name=$(basename "$file")
+  # The boxes of the final dump (every box shown in the run) that name the file.
+  local told=0
+  tail -n 1 "$dir/out" | grep -oE '"title":"Damaged game files","message":"[^"]*"' | grep -qF "$name" && told=1
+  local refused=0
+  grep '"ok":false' "$dir/out" | grep -q 'does not open' && refused=1
   local verdict
   # Exit 1 is a script command that answered an error (read below); anything else is a crash.
   if { [ "$rc" -ne 0 ] && [ "$rc" -ne 1 ]; } || grep -qE 'AddressSanitizer|runtime error:|LeakSanitizer' "$dir/err"; then
@@ -61,16 +68,14 @@ run_case() {
     verdict="FAIL exit 1 without an error answer"
   elif [ "$rc" -eq 0 ] && grep -q '"ok":false' "$dir/out"; then
     verdict="FAIL an error answer but exit 0"
-  elif grep -q '"ok":false' "$dir/out"; then
-    if grep '"ok":false' "$dir/out" | grep -qF "$name" || grep -qF "$name" "$dir/err"; then
-      verdict="named"
-    else
-      verdict="FAIL an error answer that does not name the file: $(grep -m1 '"ok":false' "$dir/out" | cut -c1-200)"
-    fi
+  elif [ "$refused" = 1 ] && [ "$told" = 0 ]; then
+    verdict="FAIL a screen did not open and no box named the file: $(grep -m1 'does not open' "$dir/out" | cut -c1-200)"
+  elif [ "$told" = 1 ]; then
+    verdict="told"
   elif tail -n 1 "$dir/out" | grep -q '"scene":"GameScene"'; then
     grep -qF "$name" "$dir/err" && verdict="played (named in the log)" || verdict="played"
   else
-    verdict="FAIL neither played nor named: $(tail -n 1 "$dir/out" | cut -c1-200)"
+    verdict="FAIL neither played nor told: $(tail -n 1 "$dir/out" | cut -c1-200)"
   fi
   echo "$how $file: $verdict"
   rm -rf "$dir"
@@ -84,8 +89,8 @@ done | xargs -0 -n 2 -P "$JOBS" bash -c 'run_case "$0" "$1" "'"$WORK"'" "'"$DRIV
 
 total=$(wc -l <"$results")
 failed=$(grep -c ': FAIL' "$results" || true)
-named=$(grep -c ': named' "$results" || true)
+told=$(grep -c ': told' "$results" || true)
 played=$(grep -c ': played' "$results" || true)
 grep ': FAIL' "$results" || true
-echo "hostile resources: $total cases ($((total / 2)) files missing or cut): $played played on, $named refused naming the file, $failed failed"
+echo "hostile resources: $total cases ($((total / 2)) files missing or cut): $played played on, $told told the player naming the file, $failed failed"
 [ "$failed" -eq 0 ] && [ "$total" -gt 0 ]

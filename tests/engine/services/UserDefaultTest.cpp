@@ -252,6 +252,7 @@ TEST_F(UserDefaultTest, DamagedFilesAreMovedAsideAndKept) {
     const auto aside = siblings(std::string(UserDefault::kFileName) + ".damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(testing::readFile(aside[0]) == before);  // the old file is kept byte for byte
+    EXPECT_EQ(store->getMovedAsidePath(), aside[0]);     // for the player's notice
   }
 }
 

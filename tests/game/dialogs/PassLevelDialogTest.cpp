@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "Classes/dialogs/GameOverDialog.h"
 #include "Classes/dialogs/LevelDetailDialog.h"
 #include "Classes/dialogs/PassLevelDialog.h"
 #include "Classes/field/BallsContainer.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/services/UserDefault.h"
 #include "game/dialogs/DialogTestKit.h"
+#include "tests/engine/StoreFaults.h"
 
 namespace dialogtest {
 namespace {
@@ -37,6 +44,56 @@ TEST_F(PassLevelDialogTest, FirstPassHidesRetryAsksForTheUnlockAndNextGoesToTheM
   EXPECT_FALSE(PassLevelDialog::sIsShowing);
   EXPECT_EQ(Store::getIntForStringKey(Store::kKeyLockNextLevel), 1);
   EXPECT_EQ(mapsOpened, 1);
+}
+
+// A won level killed at each of its syncs in turn, from the level's end through the pass dialog
+// to the store's close: whatever survives, a level passed has its eggs paid, its result and
+// its unlock request, and a level not passed has none of them.
+TEST_F(PassLevelDialogTest, AKillAtAnySyncOfAWonLevelLeavesItPassedOnlyWithItsEggsPaid) {
+  ASSERT_TRUE(Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, 7));
+  ASSERT_TRUE(open(1));
+  frames(10);
+  const std::string path = engine::UserDefault::getInstance()->getFilePath();
+  engine::UserDefault::destroyInstance();  // closed: the one file holds the level's start
+  namespace fs = std::filesystem;
+  const std::string before = path + ".before";
+  fs::copy_file(path, before, fs::copy_options::overwrite_existing);
+
+  int syncs = 0;
+  for (int n = 1; n < 100; ++n) {
+    SCOPED_TRACE("killed at sync " + std::to_string(n));
+    for (const char* side : {"-wal", "-shm"}) fs::remove(path + side);
+    fs::copy_file(before, path, fs::copy_options::overwrite_existing);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      storefaults::killAtSync(n);
+      win(600, 3);
+      frames(5);
+      engine::UserDefault::destroyInstance();
+      _exit(PassLevelDialog::sIsShowing ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!killed) ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    const bool passed = Store::getLevelRecord(1).levelLock == 2;
+    const int eggs = Store::getIntForKey(Store::kEggCount, Store::kEggSlotBalance);
+    const Store::CurrentLevelData result = Store::getCurrentLevelData();
+    const std::string unlock = Store::getForStringKey(Store::kKeyLockNextLevel);
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(eggs, passed ? 10 : 7);
+    EXPECT_EQ(result.levelScore, passed ? 600 : 0);
+    EXPECT_EQ(unlock, passed ? "2" : "");
+    if (!killed) {
+      EXPECT_TRUE(passed);
+      break;
+    }
+    ++syncs;
+  }
+  EXPECT_GE(syncs, 1);  // the level's end reached the disk at a sync at least
+  fs::remove(before);
 }
 
 TEST_F(PassLevelDialogTest, CloseGoesToTheMapWithTheUnlockPending) {

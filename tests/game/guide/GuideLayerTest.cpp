@@ -5,6 +5,7 @@
 #include "Classes/shell/StringValue.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/MessageBox.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "game/guide/GuideTestKit.h"
@@ -182,6 +183,10 @@ TEST_F(GuideTest, APageThatCannotBeBuiltKeepsTheCurrentOne) {
   EXPECT_TRUE(guide->getCaption()->isVisible());
   EXPECT_TRUE(log.contains("guide_prop_firedragon")) << "the broken file is named";
   EXPECT_GT(guide->getFinger()->getNumberOfRunningActions(), 0u) << "the page still plays";
+  // The player is told which file, and closes the box.
+  ASSERT_EQ(engine::MessageBox::open().size(), 1u);
+  EXPECT_NE(engine::MessageBox::open()[0].message.find("guide_prop_firedragon.ccbi"), std::string::npos);
+  engine::MessageBox::closeAll();
   tick(3.0f);
   press(prevButton(guide));
   EXPECT_EQ(guide->getPageIndex(), 6);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -129,18 +130,18 @@ TEST(LevelXmlParseTest, LaterLevelOfSameNumberWinsAndBadGroupsAreSkipped) {
   GameTestSupport::LogCapture log;
   const std::string xml = R"(<levels>
     <group levelName="baiyang">
-      <level><levelNum>1</levelNum><levelMap>first</levelMap></level>
-      <level><levelMap>unnumbered</levelMap></level>
+      <level><levelNum>1</levelNum><levelMap>map_1</levelMap></level>
+      <level><levelMap>map_3</levelMap></level>
     </group>
     <group><level><levelNum>2</levelNum></level></group>
-    <group levelName="jinniu"><level><levelNum>1</levelNum><levelMap>second</levelMap></level></group>
+    <group levelName="jinniu"><level><levelNum>1</levelNum><levelMap>map_2</levelMap></level></group>
   </levels>)";
   auto levels = LevelXmlParse::parseLevelText(xml, "dup.xml");
   ASSERT_EQ(levels.size(), 2u);
-  EXPECT_EQ(levels.at(1)->getLevelMap(), "second");
+  EXPECT_EQ(levels.at(1)->getLevelMap(), "map_2");
   EXPECT_EQ(levels.at(1)->getLevelHoroscopeName(), "jinniu");
-  EXPECT_EQ(levels.at(0)->getLevelMap(), "unnumbered");  // no levelNum: stored under 0
-  EXPECT_EQ(levels.count(2), 0u);                        // its group had no levelName
+  EXPECT_EQ(levels.at(0)->getLevelMap(), "map_3");  // no levelNum: stored under 0
+  EXPECT_EQ(levels.count(2), 0u);                   // its group had no levelName
   EXPECT_TRUE(log.contains("dup.xml"));
 }
 
@@ -206,6 +207,18 @@ TEST(LevelXmlParseTest, EveryShippedLevelIsValidAndTheFileUsesEveryContainerGood
   for (const std::string& line : log.lines()) ADD_FAILURE() << line;
   ASSERT_EQ(levels.size(), 364u);
   const auto containers = bakedContainers();
+  // The reader's drop window is the containers' widest, and it knows every container.
+  if (!containers.empty()) {
+    int left = 640, right = 0;
+    for (const auto& [name, fit] : containers) {
+      left = std::min(left, fit.dropMin);
+      right = std::max(right, fit.dropMax);
+    }
+    EXPECT_EQ(left, LevelXmlParse::kDropLeft);
+    EXPECT_EQ(right, LevelXmlParse::kDropRight);
+    EXPECT_EQ(containers.size(), static_cast<std::size_t>(LevelXmlParse::kMapCount));
+    EXPECT_EQ(containers.count("map_" + std::to_string(LevelXmlParse::kMapCount)), 1u);
+  }
   std::set<std::string> maps, goodsPictures;
   std::set<std::string> modes;
   std::set<int> types;

@@ -9,6 +9,7 @@
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MessageBox.h"
 #include "game/map/MapTestKit.h"
 
 namespace maptest {
@@ -178,6 +179,10 @@ TEST_F(MapTest, ATapThatOpenedNothingLeavesTheButtonsAlive) {
   EXPECT_FALSE(LevelDetailDialog::sIsShowing);
   EXPECT_FALSE(map->isDialogOpen());
   EXPECT_EQ(currentLevel(), 1);
+  // The player is told which file is damaged, and closes the box.
+  ASSERT_EQ(engine::MessageBox::open().size(), 1u);
+  EXPECT_NE(engine::MessageBox::open()[0].message.find("ui/ccb/leveldetails.ccbi"), std::string::npos);
+  engine::MessageBox::closeAll();
   std::filesystem::remove_all(overlay);
   std::vector<std::string> normal(AppDelegate::kSearchPaths,
                                   AppDelegate::kSearchPaths + AppDelegate::kSearchPathCount);

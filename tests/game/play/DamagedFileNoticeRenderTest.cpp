@@ -58,22 +58,34 @@ TEST_F(DamagedFileNoticeRenderTest, TheBoxNamesTheFileOverTheMap) {
   }
 }
 
-TEST_F(DamagedFileNoticeRenderTest, SavesThatCannotBeWrittenAreToldOverTheMap) {
+// Saves that cannot be written, and a damaged store moved aside (its kept file named with its
+// folder, the longest text of these boxes).
+TEST_F(DamagedFileNoticeRenderTest, SavesThatCannotBeWrittenOrWereDamagedAreToldOverTheMap) {
   const std::string blocker =
       std::filesystem::temp_directory_path() / ("starveil-ro-" + std::to_string(getpid()));
   std::ofstream(blocker) << "x";
   for (const auto language : {engine::LanguageType::English, engine::LanguageType::Chinese}) {
-    engine::Device::setLanguageOverride(language);
-    StringValue::resetLanguageForTests();
-    engine::MessageBox::clearShown();
-    GameTestSupport::clearStore();
-    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
-    ASSERT_TRUE(openMap());
-    engine::UserDefault::setDataDirectory(blocker + "/saves");
-    GameTestSupport::LogCapture log;
-    StoreNotices::install();
-    shoot(language == engine::LanguageType::English ? "store_notice_en" : "store_notice_zh");
-    EXPECT_EQ(engine::MessageBox::shown().size(), 1u);
+    for (const bool damaged : {false, true}) {
+      engine::Device::setLanguageOverride(language);
+      StringValue::resetLanguageForTests();
+      engine::MessageBox::clearShown();
+      GameTestSupport::clearStore();
+      MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
+      ASSERT_TRUE(openMap());
+      if (damaged) {
+        const std::string path = engine::UserDefault::getInstance()->getFilePath();
+        engine::UserDefault::destroyInstance();
+        std::ofstream(path, std::ios::binary) << std::string(5000, 'x');
+      } else {
+        engine::UserDefault::setDataDirectory(blocker + "/saves");
+      }
+      GameTestSupport::LogCapture log;
+      StoreNotices::install();
+      const std::string name = std::string(damaged ? "store_reset_notice_" : "store_notice_") +
+                               (language == engine::LanguageType::English ? "en" : "zh");
+      shoot(name);
+      EXPECT_EQ(engine::MessageBox::shown().size(), 1u);
+    }
   }
   std::filesystem::remove(blocker);
 }

@@ -10,17 +10,17 @@
 namespace scenetest {
 namespace {
 
-// Level 1 is won at the first tick of the clock (no moves to make, nothing to reach); level 2
-// is lost at its first tick (it starts below zero moves).
+// Level 1 is won as its one second runs out (nothing to reach); level 2 is lost then (its
+// target is out of reach without a move).
 const char* const kQuickLevels = R"(<levels><group levelName="baiyang">
-  <level><levelNum>1</levelNum><levelMode>classic chains</levelMode>
+  <level><levelNum>1</levelNum><levelMode>classic times</levelMode>
     <ballsColorType><color>0</color><color>1</color></ballsColorType><ballsCount>6</ballsCount>
     <levelMap>map_1</levelMap><dropRange minValue="200" maxValue="440"/><dropHeight>500</dropHeight>
-    <scoreTargets>0</scoreTargets><limitChains>0</limitChains></level>
-  <level><levelNum>2</levelNum><levelMode>classic chains</levelMode>
+    <scoreTargets>0</scoreTargets><limitTimes>1</limitTimes></level>
+  <level><levelNum>2</levelNum><levelMode>classic times</levelMode>
     <ballsColorType><color>0</color><color>1</color></ballsColorType><ballsCount>6</ballsCount>
     <levelMap>map_1</levelMap><dropRange minValue="200" maxValue="440"/><dropHeight>500</dropHeight>
-    <scoreTargets>100</scoreTargets><limitChains>-1</limitChains></level>
+    <scoreTargets>100</scoreTargets><limitTimes>1</limitTimes></level>
 </group></levels>)";
 
 class GameSceneFlowTest : public GameSceneTest {

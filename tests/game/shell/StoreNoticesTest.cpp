@@ -50,6 +50,46 @@ TEST_F(StoreNoticesTest, AStoreThatCannotKeepThisRunIsToldOnceAtLaunch) {
   std::filesystem::remove(blocker);
 }
 
+// What the store found at launch, told in one box each: a damaged store moved aside (and where
+// it lies), a store kept read-only because of a damaged file beside it (named).
+TEST_F(StoreNoticesTest, ADamagedStoreOrAFileBesideItIsToldNamingTheFile) {
+  const struct {
+    const char* what;
+    const char* title;
+    const char* named;  // in the message
+  } cases[] = {
+      {"a damaged store", "Progress reset", "userdefault.sqlite.damaged-"},
+      {"a folder in place of the -wal", "Progress not saved", "(userdefault.sqlite-wal)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameTestSupport::clearStore();
+    engine::MessageBox::clearShown();
+    ASSERT_TRUE(MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, 1, 5));
+    const std::string path = engine::UserDefault::getInstance()->getFilePath();
+    engine::UserDefault::destroyInstance();
+    if (c.title == std::string("Progress reset")) {
+      std::ofstream(path, std::ios::binary) << std::string(5000, 'x');
+    } else {
+      std::filesystem::create_directory(path + "-wal");
+    }
+    GameTestSupport::LogCapture log;
+    StoreNotices::install();
+    const auto& boxes = engine::MessageBox::shown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, c.title);
+    EXPECT_NE(boxes[0].message.find(c.named), std::string::npos) << boxes[0].message;
+    if (c.title == std::string("Progress reset")) {
+      // The folder the old file lies in is named too.
+      const std::string folder = std::filesystem::path(path).parent_path().string();
+      EXPECT_NE(boxes[0].message.find(folder), std::string::npos) << boxes[0].message;
+    } else {
+      EXPECT_EQ(MyCCUserDefault::getIntForKey(MyCCUserDefault::kEggCount, 1), 5);  // progress shows
+      std::filesystem::remove(path + "-wal");
+    }
+  }
+}
+
 TEST_F(StoreNoticesTest, WritesThatFailAreToldOnceARun) {
   GameTestSupport::clearStore();
   ASSERT_TRUE(MyCCUserDefault::saveIntForKey(MyCCUserDefault::kEggCount, 1, 5));
