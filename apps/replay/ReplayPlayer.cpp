@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "Classes/panel/ScreenCheck.h"
 #include "Classes/play/GameScene.h"
 #include "Classes/play/GameSceneSeams.h"
-#include "Classes/play/PlayCheck.h"
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
@@ -65,9 +65,9 @@ engine::Scene* ReplayPlayer::buildScene(std::string& error) {
     if (tracker_.scene() == &scene) tracker_.reported(state, score, stars);
   };
   director->setStepHandler([this](unsigned long step) { return beforeStep(step); });
-  engine::Scene* scene = GameScene::scene();
+  engine::Scene* scene = GameScene::scene(r.level);
   if (!scene) {
-    error = "level " + std::to_string(r.level) + " does not open: " + PlayCheck::lastRefusedFile() +
+    error = "level " + std::to_string(r.level) + " does not open: " + ScreenCheck::lastRefusedFile() +
             " is missing or damaged";
     return nullptr;
   }
