@@ -19,6 +19,7 @@ constexpr float kOverlapArea = 16;
 struct Picture {
   engine::Rect box;
   const engine::Layer* layer;
+  const engine::Node* parent;
 };
 
 struct Uncovered {
@@ -88,7 +89,7 @@ class Walker {
       if (!label->getString().empty()) check(label, layer);
     } else if (isPicture(node)) {
       const engine::Rect box = worldBox(node);
-      pictures.push_back({box, layer});
+      pictures.push_back({box, layer, node->getParent()});
       // A picture drawn after a label beside it (the same parent) hides what it covers.
       for (const Uncovered& earlier : coveredBy)
         if (earlier.label->getParent() == node->getParent() && overlapArea(earlier.lines, box) > kOverlapArea)
@@ -131,6 +132,13 @@ class Walker {
         faults.push_back(quoted(label) + ": its lines " + describe(lines) + " pass its panel " +
                          describe(*under));
     }
+    // In a row of pictures and texts on a panel (the same parent picture), a label stands on a
+    // picture wholly or clear of it.
+    for (const Picture& picture : pictures)
+      if (isPicture(label->getParent()) && picture.parent == label->getParent() &&
+          overlapArea(lines, picture.box) > kOverlapArea && !inside(lines, picture.box))
+        faults.push_back(quoted(label) + ": its lines " + describe(lines) +
+                         " run over the edge of a picture " + describe(picture.box));
     coveredBy.push_back({label, lines});
     if (!inside(lines, screen)) faults.push_back(quoted(label) + ": off the screen " + describe(lines));
     for (const Drawn& other : drawn) {

@@ -16,7 +16,8 @@ class Node;
 // - lines outside the label's panel: the picture it was put on (an ancestor); for a label
 //   standing on its layer, no picture of the layer drawn under it holds all of its lines;
 // - lines off the screen, or run into another label's lines on the same layer, or covered by a
-//   picture drawn after them beside them (the same parent).
+//   picture drawn after them beside them (the same parent), or on a panel picture, half over
+//   another picture on it.
 namespace GameTestSupport {
 
 // One line per fault, naming the label's text; empty when every label keeps to its room.
