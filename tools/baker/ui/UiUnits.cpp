@@ -13,6 +13,7 @@
 #include "tools/baker/BakeUnits.h"
 #include "tools/baker/common/Canvas.h"
 #include "tools/baker/common/Paint.h"
+#include "tools/baker/common/Rgb565Dither.h"
 #include "tools/baker/field/BodyOutlines.h"
 #include "tools/baker/ui/FigurePaint.h"
 #include "tools/baker/ui/JpegWriter.h"
@@ -33,11 +34,13 @@ using FaceDraw = std::function<void(cairo_t*, Face)>;
 
 const std::string kPics = "ui/pics/";
 
-// Full-screen pictures have no transparency; they are written as RGB so they load well as RGB565.
+// Full-screen pictures have no transparency and the game loads them as RGB565: they are written
+// as RGB, already reduced to RGB565 colours with a dither, so their smooth skies do not band.
 void png(BakeContext& context, const std::string& path, int w, int h, const std::string& usedBy,
          const Draw& draw, bool opaque = false) {
   Canvas canvas = opaque ? Canvas(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)) : Canvas(w, h);
   draw(canvas.cr());
+  if (opaque) ditherToRgb565(canvas.surface());
   context.writePng(path, canvas.surface(), usedBy);
 }
 
