@@ -28,7 +28,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr uint8_t kShadeOpacity = 125;
+// Dark enough that the screen the help opened over (the title's logo and buttons, the settings
+// column, the field) reads as background to the help's own pictures.
+constexpr uint8_t kShadeOpacity = 210;
 constexpr float kDragonRaise = 200;
 constexpr float kCaptionFontSize = 45;
 constexpr float kCaptionBelowTop = 120;  // (320, 840) on the 640 x 960 design

@@ -188,9 +188,11 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
     game->showSetting(nullptr);
     seconds(1.5);
     expectFit("settings over the level");
-    game->showSetting(nullptr);
+    // The help as the settings panel's help button opens it.
+    game->onOpenHelp();
+    walkHelp(GuideLayer::sInstance, "help over the level");
+    if (SettingLayer::sIsShowing) game->showSetting(nullptr);
     seconds(1.5);
-    walkHelp(game.get(), "help over the level");
     GameOverDialog::show(game.get(), GameScene::kZPassLevel, true);
     seconds(1.5);
     expectFit("quit game over");
@@ -198,8 +200,7 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
   }
 
   // Every page of the help, at moments of its script (the prop pages' strips come up late).
-  void walkHelp(engine::Node* parent, const std::string& name) {
-    GuideLayer* guide = GuideLayer::show(parent, GuideLayer::kZOrder);
+  void walkHelp(GuideLayer* guide, const std::string& name) {
     ASSERT_NE(guide, nullptr);
     for (int page = 1; page <= GuideLayer::kPageCount; ++page) {
       while (guide->getPageIndex() < page) guide->nextGuide(nullptr);
@@ -228,7 +229,8 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
     auto* layer = dynamic_cast<StartSceneLayer*>(title->getChildren().front());
     ASSERT_NE(layer, nullptr);
     expectFit("title");
-    walkHelp(layer, "help over the title");
+    layer->help(nullptr);
+    walkHelp(GuideLayer::sInstance, "help over the title");
     RateAppDialog::show(layer, StartSceneLayer::kZRateDialog);
     seconds(1);
     expectFit("rate over the title");
