@@ -276,8 +276,21 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
     expectFit("coming soon");
     ComingsoonDialog::hide();
     closeScene();
+
+    // A player well on: every level up to the current one passed, with its label and stars.
+    for (int level = 1; level < kWellOn; ++level) Prefs::saveLevelRecord(level, {2, 1000, 1 + level % 3});
+    Prefs::saveLevelRecord(kWellOn, {1, 0, 0});
+    Prefs::saveIntForKey(Prefs::kSlotMarkerLevel, kWellOn);
+    Prefs::saveIntForStringKey(Prefs::kKeyCurrentLevel, kWellOn);
+    director()->replaceScene(MapSceneLayer::createScene());
+    seconds(1);
+    engine::MessageBox::closeAll();
+    frames(2);
+    expectFit("map, level " + std::to_string(kWellOn) + " reached");
+    closeScene();
   }
 
+  static constexpr int kWellOn = 100;
   std::string language = "en";
   std::string shotDir;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 
 namespace GameTestSupport {
@@ -82,11 +83,12 @@ class Walker {
  public:
   explicit Walker(const engine::Rect& screen) : screen(screen) {}
 
-  void walk(engine::Node* node, const engine::Layer* layer) {
+  void walk(engine::Node* node, const engine::Layer* layer, bool scrolled = false) {
     if (!node->isVisible() || node->getOpacity() == 0) return;
+    scrolled = scrolled || dynamic_cast<engine::ScrollView*>(node);
     if (auto* own = dynamic_cast<const engine::Layer*>(node)) layer = own;
     if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) {
-      if (!label->getString().empty()) check(label, layer);
+      if (!label->getString().empty()) check(label, layer, scrolled);
     } else if (isPicture(node)) {
       const engine::Rect box = worldBox(node);
       pictures.push_back({box, layer, node->getParent()});
@@ -96,13 +98,14 @@ class Walker {
           faults.push_back(quoted(earlier.label) + ": its lines " + describe(earlier.lines) +
                            " are covered by a picture " + describe(box));
     }
-    for (engine::Node* child : node->getChildren()) walk(child, layer);
+    for (engine::Node* child : node->getChildren()) walk(child, layer, scrolled);
   }
 
   std::vector<std::string> faults;
 
  private:
-  void check(engine::LabelTTF* label, const engine::Layer* layer) {
+  // `scrolled`: in a scroll view, where a label may stand partly out of the screen.
+  void check(engine::LabelTTF* label, const engine::Layer* layer, bool scrolled) {
     const engine::TextMetrics& metrics = label->getTextMetrics();
     const engine::Rect own = label->getTextRect();
     const engine::Size box = label->getDimensions();
@@ -114,6 +117,7 @@ class Walker {
     if (metrics.loneLastWord) faults.push_back(quoted(label) + ": one word alone on a last line");
 
     const engine::Rect lines = label->nodeToWorldTransform().applyToRect(own);
+    if (!lines.intersectsRect(screen)) return;  // not seen
     const engine::Vec2 middle(lines.getMidX(), lines.getMidY());
     if (const engine::Sprite* holder = pictureHolding(label, layer)) {
       if (!inside(lines, worldBox(holder)))
@@ -140,7 +144,8 @@ class Walker {
         faults.push_back(quoted(label) + ": its lines " + describe(lines) +
                          " run over the edge of a picture " + describe(picture.box));
     coveredBy.push_back({label, lines});
-    if (!inside(lines, screen)) faults.push_back(quoted(label) + ": off the screen " + describe(lines));
+    if (!scrolled && !inside(lines, screen))
+      faults.push_back(quoted(label) + ": off the screen " + describe(lines));
     for (const Drawn& other : drawn) {
       if (other.layer == layer && overlapArea(other.lines, lines) > kOverlapArea)
         faults.push_back(quoted(label) + " " + describe(lines) + " runs into " + quoted(other.label) + " " +
