@@ -204,8 +204,11 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
     ASSERT_NE(guide, nullptr);
     for (int page = 1; page <= GuideLayer::kPageCount; ++page) {
       while (guide->getPageIndex() < page) guide->nextGuide(nullptr);
+      // Pages 1-7 keep their texts; a prop page brings its strip and its tips up as it plays.
+      const std::vector<float> moments =
+          page < GuideLayer::kFirstPropPage ? std::vector<float>{1.0f} : std::vector<float>{1.0f, 2.4f, 6.0f};
       float elapsed = 0;
-      for (float at : {1.0f, 2.4f, 6.0f}) {
+      for (float at : moments) {
         seconds(at - elapsed);
         elapsed = at;
         expectFit(name + " page " + std::to_string(page) + " at " +
