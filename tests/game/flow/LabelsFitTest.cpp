@@ -135,7 +135,10 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
     ASSERT_TRUE(openLevel(level));
     expectFit(name + " bars");
     collectEverything(level);
-    expectFit(name + " bars, every goods item down");
+    const LevelBean* target = LevelXmlParse::getLevel(level);
+    game->onUpdateScore(target->getScoreTargets() * 2);
+    frames(2);
+    expectFit(name + " bars, every goods item down and twice the target scored");
     LevelDetailDialog::show(game.get(), GameScene::kZPassLevel + 1, false, nullptr);
     seconds(1.5);
     expectFit(name + " detail");
