@@ -1,5 +1,7 @@
 #include "Classes/dialogs/LevelDetailDialog.h"
 
+#include <vector>
+
 #include "Classes/dialogs/DialogKit.h"
 #include "Classes/levels/LevelBean.h"
 #include "Classes/levels/LevelXmlParse.h"
@@ -18,6 +20,9 @@
 
 namespace {
 const char* const kIcePicture = "image/iceball_tip.png";
+constexpr double kGoodsRowMargin = 24;  // inside the box's rim
+constexpr double kGoodsRowGap = 16;     // from a picture to the next count
+constexpr float kSmallestGoodsFontSize = 20;
 
 double heightOf(const engine::Node* node) {
   return node ? node->getContentSize().height : 0;
@@ -138,29 +143,55 @@ void LevelDetailDialog::setCollectGoodsPostion(float y, const int required[3],
                                                const std::string& horoscopeName) {
   if (!mBg) return;
   const double w = mBg->getContentSize().width;
-  int kinds = 0;
-  for (int k = 0; k < 3; ++k) kinds += required[k] > 0;
-  double anchors[3] = {w * 0.45, 0, 0};
-  if (kinds == 2) {
-    anchors[0] = w * 0.5 - 70;
-    anchors[1] = w * 0.5 + 30;
-  } else if (kinds == 3) {
-    anchors[0] = w * 0.46 - 100;
-    anchors[1] = w * 0.46;
-    anchors[2] = w * 0.46 + 100;
-  }
-  int slot = 0;
+  struct Goods {
+    engine::LabelTTF* count;
+    engine::Sprite* picture;
+  };
+  std::vector<Goods> row;
   for (int kind = 0; kind < 3; ++kind) {
     if (required[kind] <= 0) continue;
-    const double ax = anchors[slot++];
-    if (engine::LabelTTF* count = DialogKit::targetLabel(std::to_string(required[kind]), kTargetFontSize)) {
-      count->setAnchorPoint(engine::Vec2(1, 0.5f));
-      addToBg(count, ax, y);
+    engine::LabelTTF* count = DialogKit::targetLabel(std::to_string(required[kind]), kTargetFontSize);
+    if (count) count->setAnchorPoint(engine::Vec2(1, 0.5f));
+    engine::Sprite* picture = engine::Sprite::create(DialogKit::goodsPicture(horoscopeName, kind));
+    if (picture) picture->setAnchorPoint(engine::Vec2(0, 0.5f));
+    row.push_back({count, picture});
+  }
+  const int kinds = static_cast<int>(row.size());
+  // Each count ends where its picture begins, at these points.
+  std::vector<double> anchors = {w * 0.45};
+  if (kinds == 2) anchors = {w * 0.5 - 70, w * 0.5 + 30};
+  if (kinds == 3) anchors = {w * 0.46 - 100, w * 0.46, w * 0.46 + 100};
+  auto widthOf = [](const engine::Node* node) { return node ? node->getContentSize().width : 0.0; };
+  bool clear = true;
+  double end = 0;
+  for (int i = 0; i < kinds; ++i) {
+    clear = clear && anchors[i] - widthOf(row[i].count) >= end;
+    end = anchors[i] + widthOf(row[i].picture);
+  }
+  if (!clear || end > w - kGoodsRowMargin) {
+    // Counts too wide for those points: the row is spread from the middle, its counts shrunk to
+    // share what room the box has.
+    double pictures = 0, counts = 0;
+    for (const Goods& goods : row) pictures += widthOf(goods.picture), counts += widthOf(goods.count);
+    const double room = w - 2 * kGoodsRowMargin - pictures - kGoodsRowGap * (kinds - 1);
+    if (counts > room) {
+      for (const Goods& goods : row) {
+        if (!goods.count) continue;
+        const double shadow = goods.count->getContentSize().width - goods.count->getTextRect().size.width;
+        goods.count->setFitting(kSmallestGoodsFontSize, static_cast<float>(room / kinds - shadow));
+      }
+      counts = 0;
+      for (const Goods& goods : row) counts += widthOf(goods.count);
     }
-    if (engine::Sprite* picture = engine::Sprite::create(DialogKit::goodsPicture(horoscopeName, kind))) {
-      picture->setAnchorPoint(engine::Vec2(0, 0.5f));
-      addToBg(picture, ax, y);
+    double x = (w - pictures - counts - kGoodsRowGap * (kinds - 1)) / 2;
+    for (int i = 0; i < kinds; ++i) {
+      anchors[i] = x + widthOf(row[i].count);
+      x = anchors[i] + widthOf(row[i].picture) + kGoodsRowGap;
     }
+  }
+  for (int i = 0; i < kinds; ++i) {
+    addToBg(row[i].count, anchors[i], y);
+    addToBg(row[i].picture, anchors[i], y);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "Classes/dialogs/OutOfChainsDialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Classes/dialogs/BuyDialog.h"
 #include "Classes/dialogs/DialogKit.h"
 #include "Classes/dialogs/GameOverDialog.h"
@@ -20,6 +23,11 @@
 
 namespace {
 constexpr float kRowFontSize = 32;
+constexpr float kSmallestRowFontSize = 20;
+constexpr float kLabelOffset = 30;  // from an icon's middle to its count
+constexpr float kGoodsGap = 60;     // from a count to the next icon's middle
+constexpr float kTightGoodsGap = 40;
+constexpr float kRowMargin = 16;  // inside the box's rim
 const char* const kIceTipPicture = "image/iceball_tip.png";
 
 engine::LabelTTF* rowLabel(const std::string& text) {
@@ -116,23 +124,53 @@ void OutOfChainsDialog::buildProgress() {
 void OutOfChainsDialog::setCollectGoodsPostion(float y, const int required[3], const int collected[3],
                                                const std::string& horoscopeName) {
   if (!mDetailsBg) return;
-  float iconX = mDetailsBg->boundingBox().size.width * 0.25f;
+  struct Goods {
+    engine::Sprite* icon;
+    engine::LabelTTF* label;
+  };
+  std::vector<Goods> row;
+  float iconWidth = 0;
   for (int kind = 0; kind < 3; ++kind) {
     if (required[kind] <= 0) continue;
     engine::Sprite* icon = engine::Sprite::create(DialogKit::goodsPicture(horoscopeName, kind));
-    if (icon) {
-      icon->setPosition(iconX, y);
-      mDetailsBg->addChild(icon);
+    if (icon) iconWidth = std::max(iconWidth, icon->getContentSize().width);
+    row.push_back(
+        {icon, rowLabel(": " + std::to_string(collected[kind]) + "/" + std::to_string(required[kind]))});
+  }
+  // As the rows above: the first icon at a quarter of the width, each label 30 right of its
+  // icon, the next icon 60 past the label. A row too long for the box starts at its left edge,
+  // closes up and shrinks its counts to share the room.
+  const float width = mDetailsBg->boundingBox().size.width;
+  auto rowEnd = [&](float firstIcon, float gap) {
+    float x = firstIcon;
+    for (const Goods& goods : row)
+      x += kLabelOffset + (goods.label ? goods.label->getContentSize().width : 0) + gap;
+    return x - gap;
+  };
+  float iconX = width * 0.25f, gap = kGoodsGap;
+  if (rowEnd(iconX, gap) > width - kRowMargin) {
+    iconX = kRowMargin + iconWidth / 2;
+    gap = kTightGoodsGap;
+    const float room = (width - kRowMargin - iconX - (kLabelOffset + gap) * row.size() + gap) / row.size();
+    for (const Goods& goods : row) {
+      if (!goods.label) continue;
+      // The room is for the whole label; its shadow takes a little of it beside the lines.
+      const float shadow = goods.label->getContentSize().width - goods.label->getTextRect().size.width;
+      goods.label->setFitting(kSmallestRowFontSize, room - shadow);
     }
-    engine::LabelTTF* label =
-        rowLabel(": " + std::to_string(collected[kind]) + "/" + std::to_string(required[kind]));
+  }
+  for (const Goods& goods : row) {
+    if (goods.icon) {
+      goods.icon->setPosition(iconX, y);
+      mDetailsBg->addChild(goods.icon);
+    }
     float labelWidth = 0;
-    if (label) {
-      label->setPosition(iconX + 30, y);
-      mDetailsBg->addChild(label);
-      labelWidth = label->getContentSize().width;
+    if (goods.label) {
+      goods.label->setPosition(iconX + kLabelOffset, y);
+      mDetailsBg->addChild(goods.label);
+      labelWidth = goods.label->getContentSize().width;
     }
-    iconX += labelWidth + 60;
+    iconX += kLabelOffset + labelWidth + gap;
   }
 }
 

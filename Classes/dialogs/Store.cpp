@@ -21,7 +21,7 @@
 
 namespace {
 constexpr float kNameSize = 24;
-constexpr float kNameGap = 8;
+constexpr float kNameGap = 4;
 // The row's centre above the panel's lower edge, below the lowest prop's price; the share of the
 // panel's width the video button may take, and where along the panel each button stands.
 constexpr float kFreeRowLift = 54;

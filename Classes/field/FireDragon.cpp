@@ -21,7 +21,7 @@ constexpr float kLandingRotation = -20.0f;
 constexpr float kDragonShrinkSeconds = 0.5f;
 
 void addDragon(Node* field, const FireDragon::Placement& at) {
-  Sprite* dragon = Sprite::createWithSpriteFrameName("spitfire_1.png");
+  Sprite* dragon = Sprite::createWithSpriteFrameName(FireDragon::kDragonFrame);
   if (!dragon) return;  // the frame cache names the missing frame; the strike goes on without it
   dragon->setFlipX(at.mirrored);
   dragon->setPosition(at.dragon);
@@ -63,8 +63,12 @@ FireDragon::Placement FireDragon::place(const Vec2& target) {
 }
 
 void FireDragon::attack(Node* field, const Vec2& target, std::function<void(Node*, const Vec2&)> landed) {
+  attack(field, target, place(target), std::move(landed));
+}
+
+void FireDragon::attack(Node* field, const Vec2& target, const Placement& at,
+                        std::function<void(Node*, const Vec2&)> landed) {
   if (!field) return;
-  const Placement at = place(target);
   addDragon(field, at);
 
   Node* fireball = makeFireball();

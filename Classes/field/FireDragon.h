@@ -19,6 +19,7 @@ class FireDragon {
   static constexpr float kWaitSeconds = 0.75f;
   static constexpr float kFlightSeconds = 1.5f;
   static constexpr int kZDragon = 1000;
+  static constexpr const char* kDragonFrame = "spitfire_1.png";
 
   struct Placement {
     engine::Vec2 dragon;
@@ -34,5 +35,8 @@ class FireDragon {
   // target)` runs once, when the fireball lands. Missing pictures leave the timing intact, so
   // the strike always ends.
   static void attack(engine::Node* field, const engine::Vec2& target,
+                     std::function<void(engine::Node*, const engine::Vec2&)> landed);
+  // The same from a placement of the caller's (a demonstration with its own room).
+  static void attack(engine::Node* field, const engine::Vec2& target, const Placement& from,
                      std::function<void(engine::Node*, const engine::Vec2&)> landed);
 };

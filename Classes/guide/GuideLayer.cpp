@@ -28,16 +28,17 @@ using engine::Vec2;
 
 namespace {
 
-constexpr uint8_t kShadeOpacity = 125;
+// Dark enough that the screen the help opened over (the title's logo and buttons, the settings
+// column, the field) reads as background to the help's own pictures.
+constexpr uint8_t kShadeOpacity = 210;
 constexpr float kDragonRaise = 200;
 constexpr float kCaptionFontSize = 45;
 constexpr float kCaptionBelowTop = 120;  // (320, 840) on the 640 x 960 design
 // The caption wraps in this box, clear of the close button, and its font shrinks until the
-// lines fit the box's height too.
+// lines fit the box's height too (and leave no word alone on a last line).
 constexpr float kCaptionBoxWidth = 540;
 constexpr float kCaptionBoxHeight = 180;
 constexpr float kCaptionSmallestFont = 26;
-constexpr float kCaptionFontStep = 3;
 constexpr float kCaptionPulseScale = 1.1f;
 constexpr float kCaptionPulseSeconds = 0.5f;
 constexpr float kCaptionRestSeconds = 1.0f;
@@ -185,6 +186,7 @@ bool GuideLayer::init() {
                                      engine::Size(kCaptionBoxWidth, 0), engine::TextHAlignment::Center);
   caption->setPosition(visible.width / 2, visible.height - kCaptionBelowTop);
   caption->enableStroke(engine::Color3B(60, 30, 10), kStroke);
+  caption->setFitting(kCaptionSmallestFont, 0, kCaptionBoxHeight);
   caption->runAction(captionPulse());
   addChild(caption);
 
@@ -323,12 +325,6 @@ engine::Node* GuideLayer::buildCodePage(int index) {
 
 void GuideLayer::setCaption(const std::string& text) {
   caption->setString(text);
-  float size = kCaptionFontSize;
-  caption->setFontSize(size);
-  while (caption->getContentSize().height > kCaptionBoxHeight && size > kCaptionSmallestFont) {
-    size -= kCaptionFontStep;
-    caption->setFontSize(size);
-  }
   // A tall caption moves down so that even at the top of its pulse it stays under the close
   // button's row.
   const engine::Size visible = visibleSize();

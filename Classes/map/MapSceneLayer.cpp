@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "Classes/levels/LevelXmlParse.h"
 #include "Classes/map/LevelItemView.h"
 #include "Classes/map/LevelItemViewLoader.h"
 #include "Classes/map/MapRecords.h"
 #include "Classes/map/MapSceneLayerLoader.h"
+#include "Classes/map/ShipBerth.h"
 #include "Classes/panel/MemberBinding.h"
 #include "Classes/panel/ScreenCheck.h"
 #include "Classes/shell/MyCCUserDefault.h"
@@ -216,9 +218,12 @@ void MapSceneLayer::scrollToLevel(int level) {
 }
 
 engine::Vec2 MapSceneLayer::shipPlaceOn(LevelItemView* button) const {
-  const engine::Size size = button->getContentSize();
-  return button->getPosition() +
-         engine::Vec2(0.4f * size.width, size.height + mShip->getContentSize().height / 5);
+  if (!mShip || !button) return engine::Vec2();
+  std::vector<engine::Rect> others;
+  for (engine::Node* child : mScrollView->getContainer()->getChildren())
+    if (child != button && dynamic_cast<LevelItemView*>(child)) others.push_back(child->boundingBox());
+  return ShipBerth::place(button->boundingBox(), others, mShip->getContentSize(),
+                          mScrollView->getContainer()->getContentSize().width);
 }
 
 void MapSceneLayer::placeShip(int level) {

@@ -66,6 +66,9 @@ class MapSceneLayer : public engine::Layer,
   void openSetting(engine::Ref* sender);
   // Sails the ship to a button; at the end the level lights up and, when asked, opens.
   void moveShip(LevelItemView* button, bool openAfterwards);
+  // Where the ship stands by a level's button: above it, or beside it where that would cover
+  // another level's star (ShipBerth); in the map's content points. (0, 0) without a ship.
+  engine::Vec2 shipPlaceOn(LevelItemView* button) const;
 
   // The level button with this tag, or null.
   LevelItemView* levelButton(int level) const;
@@ -117,7 +120,6 @@ class MapSceneLayer : public engine::Layer,
   void paintLevel(LevelItemView* button, int level, Progress& progress);
   void scrollToLevel(int level);
   void placeShip(int level);
-  engine::Vec2 shipPlaceOn(LevelItemView* button) const;
   void unlockNextLevel(const Progress& progress);
   void rewardItems();
   void rateAppDialog();

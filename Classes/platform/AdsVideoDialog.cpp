@@ -29,6 +29,9 @@ constexpr float kPanelMargin = 34;
 constexpr float kRewardHeight = 84;
 constexpr float kCaptionY = 200;
 constexpr float kCaptionSize = 40;
+constexpr float kSmallestCaptionSize = 24;
+constexpr float kRewardGap = 6;  // between the caption and the reward picture
+constexpr float kCloseGap = 8;   // between the reward picture and the close button
 constexpr float kIconWidth = 90;
 constexpr float kIconY = 120;
 constexpr int kPanelZ = 9;
@@ -133,32 +136,34 @@ bool AdsVideoDialog::init() {
   addChild(panel, kPanelZ);
   const engine::Size box = panel->getContentSize();
 
-  // The caption and the reward picture side by side, centred on the panel at the caption's
-  // height; a caption too wide for the panel in this language and font is scaled to fit.
+  // The caption and the reward picture side by side at the caption's height, centred between the
+  // panel's left margin and the close button in its corner; a caption too wide for that room in
+  // this language shrinks to fit.
   const int amount = mRewardType == 0 ? kVideoEggs : 1;
   engine::LabelTTF* caption = VideoOfferLook::createCaption(amount, kCaptionSize);
   engine::Sprite* reward = engine::Sprite::create(rewardPicture(mRewardType));
   if (reward && reward->getContentSize().height > kRewardHeight)
     reward->setScale(kRewardHeight / reward->getContentSize().height);
   const float rewardWidth = reward ? reward->getContentSize().width * reward->getScaleX() : 0;
+  engine::MenuItemImage* closeItem =
+      engine::MenuItemImage::create("close_big.png", "close.png", [this](engine::Ref*) { close(); });
+  const engine::Size closeSize = closeItem ? closeItem->getContentSize() : engine::Size();
+  const float rowRight = box.width - closeSize.width - kCloseGap;
   if (caption) {
-    const float room = box.width - 2 * kPanelMargin - rewardWidth;
-    const float width = caption->getContentSize().width;
-    if (width > room && width > 0) caption->setScale(room / width);
-    const float captionWidth = width * caption->getScaleX();
-    const float left = (box.width - captionWidth - rewardWidth) / 2;
+    const float padding = caption->getContentSize().width - caption->getTextRect().size.width;
+    caption->setFitting(kSmallestCaptionSize, rowRight - kPanelMargin - rewardWidth - kRewardGap - padding);
+    const float captionWidth = caption->getContentSize().width;
+    const float left = kPanelMargin + (rowRight - kPanelMargin - captionWidth - kRewardGap - rewardWidth) / 2;
     caption->setPosition(left + captionWidth / 2, kCaptionY);
     panel->addChild(caption);
-    if (reward) reward->setPosition(left + captionWidth + rewardWidth / 2, kCaptionY);
+    if (reward) reward->setPosition(left + captionWidth + kRewardGap + rewardWidth / 2, kCaptionY);
   } else if (reward) {
     reward->setPosition(box.width / 2, kCaptionY);
   }
   if (reward) panel->addChild(reward);
 
-  if (auto* closeItem =
-          engine::MenuItemImage::create("close_big.png", "close.png", [this](engine::Ref*) { close(); })) {
-    const engine::Size c = closeItem->getContentSize();
-    closeItem->setPosition(box.width - c.width / 2, box.height - c.height / 2);
+  if (closeItem) {
+    closeItem->setPosition(box.width - closeSize.width / 2, box.height - closeSize.height / 2);
     mMenu = engine::Menu::createWithItems({closeItem});
     mMenu->setPosition(0, 0);
     mMenu->setTouchPriority(kMenuPriority);

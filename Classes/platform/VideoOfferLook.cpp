@@ -14,6 +14,7 @@ constexpr float kTilt = -30;
 constexpr float kRockDegrees = 60;
 constexpr float kRockSeconds = 0.6f;
 const engine::Color3B kOfferBlue{0, 116, 255};
+constexpr float kStrokeWidth = 2;
 }  // namespace
 
 engine::Sprite* createIcon(float width) {
@@ -44,9 +45,10 @@ engine::LabelTTF* createCaption(int amount, float fontSize) {
   std::snprintf(text, sizeof text, Texts::kWatchVideo.str(), amount);
   engine::LabelTTF* caption = engine::LabelTTF::create(text, kFont, fontSize);
   if (!caption) return nullptr;
-  caption->setColor(kOfferBlue);
-  // The offer's blue alone is hard to read on the night-blue panels: a white rim carries it.
-  caption->enableStroke(engine::Color3B(255, 255, 255), 2);
+  // The offer's blue alone is hard to read on the night-blue panels: a white rim carries it. The
+  // blue is the glyphs' own colour, not the node's tint, which would tint the rim as well.
+  caption->setFontFillColor(kOfferBlue);
+  caption->enableStroke(engine::Color3B(255, 255, 255), kStrokeWidth);
   return caption;
 }
 

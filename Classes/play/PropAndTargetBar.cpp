@@ -1,6 +1,8 @@
 #include "Classes/play/PropAndTargetBar.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "Classes/panel/LabelStyle.h"
 #include "Classes/panel/MemberBinding.h"
@@ -25,8 +27,42 @@ constexpr float kFlightSeconds = 0.6f;
 constexpr float kFlightEaseRate = 0.35f;
 constexpr float kFlightEndScale = 0.5f;
 constexpr float kGoodsPictureScale = 0.75f;
+// Three kinds share the panel: their pictures are smaller so that each count keeps its room.
+constexpr float kThreeGoodsPictureScale = 0.6f;
 constexpr float kTargetFontSize = 30;
 constexpr float kGoodsFontSize = 25;
+// The counts shrink to fit their room, no smaller than this; and keep this far from the next
+// picture and the panel's edge.
+constexpr float kSmallestFontSize = 14;
+constexpr float kLegibleFontSize = 20;
+constexpr float kCountMargin = 6;
+// Counts too long to stand beside their pictures stand under them: heights as shares of the panel.
+constexpr float kColumnPictureShare = 0.66f;
+constexpr float kColumnCountShare = 0.3f;
+
+// Where each of k goods kinds stands beside its picture in a panel `width` wide: its slot (the
+// picture ends there and its count begins) and the room its count has up to the next picture or
+// the panel's edge. One or two kinds take fixed shares of the width; three are spread evenly.
+struct GoodsSlot {
+  double x;
+  float room;
+};
+std::vector<GoodsSlot> goodsSlots(int k, double width, float pictureWidth) {
+  static const double kShares[2][2] = {{0.5, 0}, {0.3, 0.7}};
+  std::vector<GoodsSlot> slots;
+  if (k <= 0) return slots;
+  if (k <= 2) {
+    for (int i = 0; i < k; ++i) slots.push_back({width * kShares[k - 1][i], 0});
+  } else {
+    const double share = (width - 2 * kCountMargin) / k;
+    for (int i = 0; i < k; ++i) slots.push_back({kCountMargin + share * i + pictureWidth, 0});
+  }
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const double end = i + 1 < slots.size() ? slots[i + 1].x - pictureWidth : width;
+    slots[i].room = static_cast<float>(end - kCountMargin - slots[i].x);
+  }
+  return slots;
+}
 
 std::string format(const char* pattern, int a) {
   char text[128];
@@ -131,6 +167,7 @@ void PropAndTargetBar::initTargetContent(int scoreTargets) {
   LabelStyle::applyStandardShadow(label);
   label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   const engine::Size panel = mTargetBg->getContentSize();
+  label->setFitting(kSmallestFontSize, panel.width - 2 * kCountMargin);
   label->setPosition(panel.width * 0.5f, panel.height * 0.5f - 10);
   mTargetBg->addChild(label, 1);
 }
@@ -158,21 +195,64 @@ void PropAndTargetBar::initTargetGoodsContent(int mascots, int gems, int plants,
     if (kind.target > 0) placed[k++] = kind.tag;
   }
 
-  // Slots across the panel, as shares of its width, for one, two or three kinds.
-  static const double kSlots[3][3] = {{0.5, 0, 0}, {0.3, 0.7, 0}, {0.22, 0.52, 0.82}};
   const engine::Size panel = mTargetBg->getContentSize();
+  std::vector<engine::Sprite*> pictures;
+  for (int i = 0; i < k; ++i) pictures.push_back(engine::Sprite::create(goodsPicture(placed[i])));
+  if (!layGoodsSideBySide(placed, pictures, panel)) layGoodsInColumns(placed, pictures, panel);
+  for (int i = 0; i < k; ++i) {
+    if (pictures[i]) mTargetBg->addChild(pictures[i], 1);
+    if (engine::LabelTTF* label = goodsLabel(placed[i])) label->setVisible(true);
+  }
+}
+
+bool PropAndTargetBar::layGoodsSideBySide(const int* tags, const std::vector<engine::Sprite*>& pictures,
+                                          const engine::Size& panel) {
+  const int k = static_cast<int>(pictures.size());
+  const float scale = k == 3 ? kThreeGoodsPictureScale : kGoodsPictureScale;
+  float pictureWidth = 0;
+  for (engine::Sprite* picture : pictures)
+    if (picture) pictureWidth = std::max(pictureWidth, picture->getContentSize().width * scale);
+  const std::vector<GoodsSlot> slots = goodsSlots(k, panel.width, pictureWidth);
+  // Each count must keep a legible size even when it is full ("n/n", its widest).
+  for (int i = 0; i < k; ++i) {
+    engine::LabelTTF* label = goodsLabel(tags[i]);
+    if (!label) continue;
+    const std::string shown = label->getString();
+    const int target = tags[i] == kTagMascots ? mascotTarget : tags[i] == kTagGems ? gemTarget : plantTarget;
+    label->setFitting(kSmallestFontSize, slots[i].room);
+    label->setString(format("%d/%d", target, target));
+    const bool legible = label->getDrawnFontSize() >= kLegibleFontSize;
+    label->setString(shown);
+    if (!legible) return false;
+  }
   const double y = panel.height * 0.35;
   for (int i = 0; i < k; ++i) {
-    const engine::Vec2 at(static_cast<float>(panel.width * kSlots[k - 1][i]), static_cast<float>(y));
-    if (engine::Sprite* picture = engine::Sprite::create(goodsPicture(placed[i]))) {
+    const engine::Vec2 at(static_cast<float>(slots[i].x), static_cast<float>(y));
+    if (engine::Sprite* picture = pictures[i]) {
       picture->setAnchorPoint(engine::Vec2(1, 0.5f));
-      picture->setScale(kGoodsPictureScale);
+      picture->setScale(scale);
       picture->setPosition(at);
-      mTargetBg->addChild(picture, 1);
     }
-    if (engine::LabelTTF* label = goodsLabel(placed[i])) {
-      label->setVisible(true);
-      label->setPosition(at);
+    if (engine::LabelTTF* label = goodsLabel(tags[i])) label->setPosition(at);
+  }
+  return true;
+}
+
+void PropAndTargetBar::layGoodsInColumns(const int* tags, const std::vector<engine::Sprite*>& pictures,
+                                         const engine::Size& panel) {
+  const int k = static_cast<int>(pictures.size());
+  const float column = panel.width / k;
+  for (int i = 0; i < k; ++i) {
+    const float x = column * (i + 0.5f);
+    if (engine::Sprite* picture = pictures[i]) {
+      picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+      picture->setScale(kGoodsPictureScale);
+      picture->setPosition(x, panel.height * kColumnPictureShare);
+    }
+    if (engine::LabelTTF* label = goodsLabel(tags[i])) {
+      label->setAnchorPoint(engine::Vec2(0.5f, 0.7f));
+      label->setFitting(kSmallestFontSize, column - 2 * kCountMargin);
+      label->setPosition(x, panel.height * kColumnCountShare);
     }
   }
 }

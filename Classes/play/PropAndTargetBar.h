@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -78,6 +79,13 @@ class PropAndTargetBar : public engine::Layer,
   PropAndTargetBar() = default;
 
  private:
+  // The placed kinds (their label tags) and pictures: side by side, each picture ending where its
+  // count begins, when every count keeps a legible size there (false: nothing placed); else each
+  // kind in its own column with its count under its picture.
+  bool layGoodsSideBySide(const int* tags, const std::vector<engine::Sprite*>& pictures,
+                          const engine::Size& panel);
+  void layGoodsInColumns(const int* tags, const std::vector<engine::Sprite*>& pictures,
+                         const engine::Size& panel);
   std::string goodsPicture(int tag) const;
   engine::LabelTTF* goodsLabel(int tag) const;
 

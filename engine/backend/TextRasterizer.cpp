@@ -89,6 +89,42 @@ int textWidth(TTF_Font* font, const std::string& text) {
   return w;
 }
 
+// One word alone: no space inside, and for CJK text (which breaks between characters) at most
+// two characters, say one and its punctuation.
+bool isLoneWord(const std::string& line) {
+  if (line.empty() || line.find(' ') != std::string::npos) return false;
+  size_t count = 0;
+  bool cjk = false;
+  for (size_t i = 0; i < line.size(); ++count) cjk = isCjk(nextCodePoint(line, i)) || cjk;
+  return !cjk || count <= 2;
+}
+
+// Moves the last word of `above` (its last character when that is CJK) to the start of `below`
+// when `below` then still fits `width` and `above` keeps a word.
+void pullLastWordDown(TTF_Font* font, std::string& above, std::string& below, int width) {
+  size_t lastChar = 0;
+  for (size_t i = 0; i < above.size();) {
+    lastChar = i;
+    nextCodePoint(above, i);
+  }
+  size_t next = lastChar;
+  std::string moved, rest;
+  if (isCjk(nextCodePoint(above, next))) {
+    moved = above.substr(lastChar);
+    rest = above.substr(0, lastChar);
+  } else {
+    const size_t space = above.rfind(' ');
+    if (space == std::string::npos) return;
+    moved = above.substr(space + 1) + " ";
+    rest = above.substr(0, space);
+  }
+  while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+  const std::string joined = moved + below;
+  if (rest.empty() || textWidth(font, joined) > width) return;
+  above = rest;
+  below = joined;
+}
+
 // Box blur of the given radius, run twice for a near-gaussian fall-off; `mask` is w x h.
 void blurMask(std::vector<float>& mask, int w, int h, int radius) {
   if (radius <= 0) return;
@@ -197,9 +233,9 @@ TTF_Font* TextRasterizer::openFont(const FontFace& face, int pixelSize) {
   return font;
 }
 
-std::vector<std::string> TextRasterizer::layoutLines(TTF_Font* font, const std::string& text,
-                                                     int wrapWidth) const {
-  std::vector<std::string> lines;
+void TextRasterizer::layoutLines(TTF_Font* font, const std::string& text, int wrapWidth,
+                                 TextLayout& out) const {
+  std::vector<std::string>& lines = out.lines;
   size_t start = 0;
   while (true) {
     size_t end = text.find('\n', start);
@@ -208,6 +244,7 @@ std::vector<std::string> TextRasterizer::layoutLines(TTF_Font* font, const std::
     if (wrapWidth <= 0) {
       lines.push_back(paragraph);
     } else {
+      const size_t first = lines.size();
       std::string line;
       for (const Token& token : tokenize(paragraph)) {
         const std::string candidate =
@@ -222,7 +259,8 @@ std::vector<std::string> TextRasterizer::layoutLines(TTF_Font* font, const std::
           line = token.text;
           continue;
         }
-        // A word wider than the box is broken between characters.
+        // A word wider than the box is broken between characters (CJK tokens are one each).
+        if (!containsCjk(token.text)) out.brokenWord = true;
         for (size_t i = 0; i < token.text.size();) {
           const size_t s = i;
           nextCodePoint(token.text, i);
@@ -235,11 +273,17 @@ std::vector<std::string> TextRasterizer::layoutLines(TTF_Font* font, const std::
         }
       }
       lines.push_back(line);
+      if (lines.size() - first > 1) {
+        out.wrapped = true;
+        // A word alone on the last line takes the word before it along, when that fits.
+        std::string& before = lines[lines.size() - 2];
+        if (isLoneWord(line)) pullLastWordDown(font, before, lines.back(), wrapWidth);
+        if (isLoneWord(lines.back())) out.loneLastWord = true;
+      }
     }
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  return lines;
 }
 
 bool TextRasterizer::layout(const std::string& text, const TextStyle& style, TextLayout& out) {
@@ -274,7 +318,7 @@ bool TextRasterizer::layout(const std::string& text, const TextStyle& style, Tex
   const int boxW = static_cast<int>(std::lround(std::max(0.f, style.dimensions.width)));
   const int boxH = static_cast<int>(std::lround(std::max(0.f, style.dimensions.height)));
   const int wrapWidth = boxW > 0 ? std::max(1, boxW - padL - padR) : 0;
-  out.lines = layoutLines(font, text, wrapWidth);
+  layoutLines(font, text, wrapWidth, out);
 
   out.lineSkip = std::max(1, TTF_FontLineSkip(font));
   int textW = 0;
@@ -284,6 +328,7 @@ bool TextRasterizer::layout(const std::string& text, const TextStyle& style, Tex
   }
   const int textH =
       textW == 0 ? 0 : out.lineSkip * static_cast<int>(out.lines.size() - 1) + TTF_FontHeight(font);
+  out.textHeight = textH;
   if (textW == 0 && boxW == 0) return true;  // nothing to draw and no box to fill
 
   out.width = boxW > 0 ? boxW : textW + padL + padR;
@@ -307,6 +352,13 @@ bool TextRasterizer::layout(const std::string& text, const TextStyle& style, Tex
 }
 
 bool TextRasterizer::measure(const std::string& text, const TextStyle& style, Size& out) {
+  TextMetrics metrics;
+  const bool ok = measure(text, style, metrics);
+  out = metrics.size;
+  return ok;
+}
+
+bool TextRasterizer::measure(const std::string& text, const TextStyle& style, TextMetrics& out) {
   // Everything of the style that moves a glyph or grows the picture, then the text.
   char prefix[256];
   std::snprintf(prefix, sizeof prefix, "%a|%a|%a|%d|%d|%d|%a|%a|%a|%d|%a|", style.fontSize,
@@ -328,7 +380,24 @@ bool TextRasterizer::measure(const std::string& text, const TextStyle& style, Si
   }
   TextLayout layout;
   const bool ok = this->layout(text, style, layout);
-  out = Size(static_cast<float>(layout.width), static_cast<float>(layout.height));
+  out = TextMetrics();
+  out.size = Size(static_cast<float>(layout.width), static_cast<float>(layout.height));
+  out.lineCount = static_cast<int>(layout.lines.size());
+  out.wrapped = layout.wrapped;
+  out.brokenWord = layout.brokenWord;
+  out.loneLastWord = layout.loneLastWord;
+  bool first = true;
+  int left = 0, right = 0;
+  for (size_t i = 0; i < layout.origins.size(); ++i) {
+    if (layout.widths[i] == 0) continue;
+    const int x = layout.origins[i].first;
+    left = first ? x : std::min(left, x);
+    right = first ? x + layout.widths[i] : std::max(right, x + layout.widths[i]);
+    first = false;
+  }
+  if (!first)
+    out.lines = Rect(static_cast<float>(left), static_cast<float>(layout.origins.front().second),
+                     static_cast<float>(right - left), static_cast<float>(layout.textHeight));
   // Failures are not kept: a font that could not be opened is tried (and logged) as before.
   if (ok) {
     constexpr std::size_t kMaxMeasured = 4096;

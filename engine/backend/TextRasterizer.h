@@ -39,6 +39,18 @@ struct TextStyle {
   float strokeWidth = 0;  // points around every glyph
 };
 
+// Where a laid-out text stands, in points of its picture.
+struct TextMetrics {
+  Size size;  // of the picture, as rasterize() makes it
+  // The lines' own box (glyph cells, without stroke or shadow), x right and y down from the
+  // picture's top-left corner; outside the picture where a fixed box is too small for the lines.
+  Rect lines;
+  int lineCount = 0;
+  bool wrapped = false;       // a paragraph was broken into lines by the wrapping width
+  bool brokenWord = false;    // a word wider than the wrapping width was broken between its letters
+  bool loneLastWord = false;  // a paragraph that wrapped ends on a line of a single word
+};
+
 // Draws texts into RGBA8888 pictures with SDL_ttf: fonts through FontAliases (a CJK face whenever
 // the text holds CJK characters), word wrapping (long CJK runs break between characters), shadow
 // and stroke. Needs no window, so headless and windowed runs measure texts alike. Main thread.
@@ -55,6 +67,8 @@ class TextRasterizer {
 
   // The size rasterize() would give, without drawing a pixel.
   bool measure(const std::string& text, const TextStyle& style, Size& out);
+  // The same, with where the lines stand and how they broke.
+  bool measure(const std::string& text, const TextStyle& style, TextMetrics& out);
 
   static bool containsCjk(const std::string& utf8);
   // Drops the open fonts (tests that swap the alias table).
@@ -73,18 +87,22 @@ class TextRasterizer {
     bool shadow = false;
     int shadowDx = 0, shadowDy = 0;
     int blur = 0;  // box radius of each of the two blur passes
+    int textHeight = 0;
+    bool wrapped = false, brokenWord = false, loneLastWord = false;
   };
 
   TextRasterizer() = default;
   bool layout(const std::string& text, const TextStyle& style, TextLayout& out);
   TTF_Font* openFont(const FontFace& face, int pixelSize);
-  std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int wrapWidth) const;
+  // The lines of `text` wrapped at `wrapWidth` (0: only at its line feeds); `out` learns whether
+  // a word was broken or a wrapped paragraph left one word alone on its last line.
+  void layoutLines(TTF_Font* font, const std::string& text, int wrapWidth, TextLayout& out) const;
 
   bool ttfReady_ = false;
   std::map<std::string, TTF_Font*> fonts_;
   // Sizes already measured, by text and style: a label measures itself at every change of text,
   // and a score or a clock goes through the same few texts again and again.
-  std::map<std::string, Size> measured_;
+  std::map<std::string, TextMetrics> measured_;
   unsigned measuredGeneration_ = 0;  // of the font alias table the sizes were measured with
   std::map<std::string, bool> failed_;
 };

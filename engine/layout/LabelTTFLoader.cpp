@@ -47,6 +47,9 @@ void LabelTTFLoader::applyProperties(Node* node, const LayoutProperties& props, 
     label->setDimensions(props.getSize("dimensions", label->getDimensions()));
     label->setHorizontalAlignment(hAlignment(props, label->getHorizontalAlignment()));
     label->setVerticalAlignment(vAlignment(props, label->getVerticalAlignment()));
+    if (props.has("minFontSize") || props.has("maxWidth"))
+      label->setFitting(props.getFloat("minFontSize", label->getFitting().smallestFontSize),
+                        props.getFloat("maxWidth", 0));
     label->setString(props.getString("text", label->getString()));
   }
   NodeLoader::applyProperties(node, props, reader);

@@ -1,5 +1,7 @@
 #include "engine/scene/LabelTTF.h"
 
+#include <algorithm>
+
 #include "engine/backend/Backend.h"
 #include "engine/backend/FontAliases.h"
 #include "engine/backend/Image.h"
@@ -64,7 +66,10 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& fontNa
   text_ = text;
   style_ = TextStyle();
   style_.fontName = fontName;
-  style_.fontSize = fontSize;
+  fontSize_ = fontSize;
+  smallestFontSize_ = -1;
+  maxWidth_ = 0;
+  maxHeight_ = 0;
   style_.dimensions = dimensions;
   style_.hAlignment = hAlignment;
   style_.vAlignment = vAlignment;
@@ -75,10 +80,10 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& fontNa
 void LabelTTF::changed(bool updateNow) {
   dirty_ = true;
   markDrawnChange();
-  Size size;
   // A font that cannot be opened has logged itself; the label then stays empty.
-  TextRasterizer::instance().measure(text_, style_, size);
-  setContentSize(size);
+  style_.fontSize = fontSize_;
+  metrics_ = fitText(text_, style_, getFitting());
+  setContentSize(metrics_.size);
   // At once only where frames are drawn: a headless run nobody looks at never needs the picture
   // (it is made when first drawn, as any other change).
   const Backend* backend = currentBackend();
@@ -97,8 +102,28 @@ void LabelTTF::setFontName(const std::string& fontName) {
 }
 
 void LabelTTF::setFontSize(float size) {
-  style_.fontSize = size;
+  fontSize_ = size;
   changed();
+}
+
+void LabelTTF::setFitting(float smallestFontSize, float maxWidth, float maxHeight) {
+  smallestFontSize_ = std::max(0.f, smallestFontSize);
+  maxWidth_ = std::max(0.f, maxWidth);
+  maxHeight_ = std::max(0.f, maxHeight);
+  changed();
+}
+
+TextFit LabelTTF::getFitting() const {
+  TextFit fit;
+  fit.smallestFontSize = smallestFontSize_ >= 0 ? smallestFontSize_ : fontSize_ * kDefaultSmallestFontShare;
+  fit.maxWidth = maxWidth_;
+  fit.maxHeight = maxHeight_;
+  return fit;
+}
+
+Rect LabelTTF::getTextRect() const {
+  const Rect& lines = metrics_.lines;
+  return Rect(lines.getMinX(), metrics_.size.height - lines.getMaxY(), lines.size.width, lines.size.height);
 }
 
 void LabelTTF::setDimensions(const Size& dimensions) {

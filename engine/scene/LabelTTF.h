@@ -4,6 +4,7 @@
 
 #include "engine/backend/TextRasterizer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextFit.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ namespace engine {
 // The node's colour tints the drawn text as for any sprite. Every change updates the content
 // size at once (it is measured, which is cheap) and draws the text on the next frame, so a run of
 // setters draws it once. Content size = the drawn picture's size, shadow and stroke included.
+// A text keeps to its room: a label with a box (dimensions) shrinks its font, down to a floor
+// (by default kDefaultSmallestFontShare of its size), until the wrapped lines fit the box;
+// one without a box does so when it is given a widest line (setFitting).
 class LabelTTF : public Sprite {
  public:
   static LabelTTF* create();
@@ -32,8 +36,18 @@ class LabelTTF : public Sprite {
   const std::string& getString() const { return text_; }
   void setFontName(const std::string& fontName);
   const std::string& getFontName() const { return style_.fontName; }
+  // The size wanted; the text is drawn at getDrawnFontSize(), smaller when it must shrink to fit.
   void setFontSize(float size);
-  float getFontSize() const { return style_.fontSize; }
+  float getFontSize() const { return fontSize_; }
+  float getDrawnFontSize() const { return style_.fontSize; }
+  // The floor the font may shrink to (points; 0 never shrinks); for a label without a box the
+  // widest its line may be, for a box of height 0 the tallest its lines may be (0: no limit).
+  void setFitting(float smallestFontSize, float maxWidth = 0, float maxHeight = 0);
+  TextFit getFitting() const;
+  // Where the lines are drawn, in the node's own space (past the content size when even the
+  // smallest font could not fit the box), and how they broke.
+  Rect getTextRect() const;
+  const TextMetrics& getTextMetrics() const { return metrics_; }
   void setDimensions(const Size& dimensions);
   const Size& getDimensions() const { return style_.dimensions; }
   void setHorizontalAlignment(TextHAlignment alignment);
@@ -68,7 +82,12 @@ class LabelTTF : public Sprite {
   void changed(bool updateNow = false);
 
   std::string text_;
-  TextStyle style_;
+  TextStyle style_;  // its font size the one drawn
+  float fontSize_ = 12;
+  float smallestFontSize_ = -1;  // < 0: the default share of the size
+  float maxWidth_ = 0;
+  float maxHeight_ = 0;
+  TextMetrics metrics_;
   bool dirty_ = true;
 };
 

@@ -26,7 +26,10 @@ std::string AssetsDoc::markdown(const std::vector<BakeContext::Record>& records,
       "`starveil-baker DIR --contact-sheet PAGES` also renders every picture and atlas frame onto\n"
       "labelled PNG pages for review. The names the game asks for are kept in\n"
       "`tools/baker/inventory.txt` (field) and `tools/baker/inventory_ui.txt` (UI and sound);\n"
-      "`tests/assets/` checks that each resolves.\n\n";
+      "`tests/assets/` checks that each resolves.\n\n"
+      "The pictures the game loads as RGB565 (the map pictures, the game scene and title\n"
+      "backgrounds) are written as RGB already reduced to RGB565 colours with an 8 x 8 ordered\n"
+      "(Bayer) dither, so the load keeps every pixel and smooth skies do not band.\n\n";
   out += "Files per folder:";
   for (const auto& [folder, count] : perFolder) out += " `" + folder + "` " + std::to_string(count) + ";";
   out += " total " + std::to_string(sorted.size()) + ".\n\n";

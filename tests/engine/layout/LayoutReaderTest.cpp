@@ -125,6 +125,8 @@ TEST_F(LayoutReaderTest, CustomClassBindsMembersAndSelectorsThenLoadsOnce) {
   EXPECT_EQ(panel->mSprite->getTag(), 7);
   ASSERT_NE(panel->mTitle, nullptr);
   EXPECT_EQ(panel->mTitle->getString(), "Hello");
+  EXPECT_EQ(panel->mTitle->getFitting().smallestFontSize, 16);
+  EXPECT_EQ(panel->mTitle->getFitting().maxWidth, 200);
   ASSERT_NE(panel->mMenu, nullptr);
   ASSERT_NE(panel->mOk, nullptr);
   EXPECT_EQ(panel->mOk->getParent(), panel->mMenu);

@@ -85,5 +85,68 @@ TEST_F(LabelTTFTest, EmptyTextAndBrokenFontsDrawNothingAndNeverCrash) {
   EXPECT_EQ(drawLabel(broken).size(), 1u);
 }
 
+// The rule every label set at run time keeps: it fits its room, shrinking down to a floor.
+TEST_F(LabelTTFTest, ATextShrinksToItsRoomDownToItsFloor) {
+  const std::string longText =
+      "5 extra moves or 15 extra seconds to help you finish off the last remaining starbead in this game!";
+  const struct {
+    const char* what;
+    std::string text;
+    Size box;
+    float smallest;  // < 0: the default floor
+    float maxWidth;
+    bool fits;
+    float drawnAtMost, drawnAtLeast;
+  } cases[] = {
+      {"fits as it is", "Target: 500", Size(300, 60), -1, 0, true, 30, 30},
+      {"four lines shrink into three", longText, Size(520, 120), -1, 0, true, 29, 18},
+      {"a box too small stays at the floor", longText, Size(520, 30), -1, 0, false, 18, 18},
+      {"a floor of 0 never shrinks", longText, Size(520, 120), 0, 0, false, 30, 30},
+      {"one line shrinks to its widest", "100/100", Size(), 14, 60, true, 29, 14},
+      {"without a widest nothing shrinks", "100/100", Size(), 14, 0, true, 30, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LabelTTF* label = LabelTTF::create(c.text, "fonts/Marker Felt.ttf", 30, c.box, TextHAlignment::Left,
+                                       TextVAlignment::Center);
+    if (c.smallest >= 0) label->setFitting(c.smallest, c.maxWidth);
+    EXPECT_EQ(label->getFontSize(), 30) << "the size asked for is kept";
+    EXPECT_LE(label->getDrawnFontSize(), c.drawnAtMost);
+    EXPECT_GE(label->getDrawnFontSize(), c.drawnAtLeast);
+    const Rect lines = label->getTextRect();
+    const bool inside = c.box.width > 0 ? lines.getMinY() >= 0 && lines.getMaxY() <= c.box.height
+                                        : c.maxWidth <= 0 || lines.size.width <= c.maxWidth;
+    EXPECT_EQ(inside, c.fits) << lines.getMinY() << ".." << lines.getMaxY() << " w " << lines.size.width;
+    // A text set later is fitted again, from the size asked for.
+    if (c.fits) {
+      label->setString("Go");
+      EXPECT_EQ(label->getDrawnFontSize(), 30);
+    }
+  }
+}
+
+TEST_F(LabelTTFTest, WrappedTextKeepsItsLinesWholeAndNoWordAlone) {
+  // The text's own line feeds: each line stays whole when a smaller size allows it.
+  LabelTTF* designed =
+      LabelTTF::create("Click any bunch of 2 or\n more starbead of\n the same color to crush them.",
+                       "fonts/Marker Felt.ttf", 45, Size(540, 0), TextHAlignment::Center);
+  designed->setFitting(26, 0, 180);
+  EXPECT_EQ(designed->getTextMetrics().lineCount, 3);
+  EXPECT_FALSE(designed->getTextMetrics().wrapped);
+  EXPECT_LT(designed->getDrawnFontSize(), 45);
+
+  // A word left alone on the last line takes the one before it along, at the same size.
+  LabelTTF* caption = LabelTTF::create("Click to crush ice starbeads.", "fonts/Marker Felt.ttf", 45,
+                                       Size(540, 0), TextHAlignment::Center);
+  EXPECT_EQ(caption->getDrawnFontSize(), 45);
+  EXPECT_EQ(caption->getTextMetrics().lineCount, 2);
+  EXPECT_FALSE(caption->getTextMetrics().loneLastWord);
+  // Chinese wraps between characters, and the same holds.
+  LabelTTF* chinese = LabelTTF::create("点击消除被冰封的starbead.", "fonts/Marker Felt.ttf", 45, Size(540, 0),
+                                       TextHAlignment::Center);
+  EXPECT_FALSE(chinese->getTextMetrics().loneLastWord);
+  EXPECT_FALSE(chinese->getTextMetrics().brokenWord);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Classes/dialogs/UsePropDialog.h"
+#include "Classes/field/FireDragon.h"
 #include "Classes/guide/GuideChainPage.h"
 #include "Classes/guide/GuideFireDragon.h"
 #include "Classes/guide/GuideMagicFinger.h"
@@ -60,26 +61,39 @@ TEST_F(GuidePropPageTest, TheFingersPointsFollowTheBallsOnEveryWidth) {
 }
 
 // The dragon keeps to the side away from the edge: left of a ball right of the middle, mirrored
-// on the right of a ball left of it.
-TEST_F(GuidePropPageTest, TheDragonStrikesFromTheFarSide) {
+// on the right of a ball left of it; and it stands beside the page's grid of balls, its body on
+// none of them.
+TEST_F(GuidePropPageTest, TheDragonStrikesFromTheFarSideBesideTheGrid) {
   ASSERT_NE(showOnBlankScene(), nullptr);
   engine::RefPtr<GuideFireDragon> page(GuideFireDragon::getInstance());
   ASSERT_TRUE(page);
-  for (float x : {400.0f, 200.0f}) {
+  engine::Node* grid = page->getPosBall()->getParent();
+  for (float x : {422.0f, 206.0f}) {
     SCOPED_TRACE(x);
     page->getPosBall()->setPositionX(x);
-    page->removeAllChildren();
+    const std::size_t before = page->getChildrenCount();
     page->playFireDragon();
     engine::Sprite* dragon = nullptr;
-    for (engine::Node* child : page->getChildren()) {
-      auto* sprite = dynamic_cast<engine::Sprite*>(child);
-      if (sprite && child->getZOrder() == 1000 && child->isVisible()) dragon = sprite;
+    for (std::size_t i = before; i < page->getChildrenCount(); ++i) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(page->getChildren()[i]);
+      if (sprite && sprite->getZOrder() == FireDragon::kZDragon && sprite->isVisible() && !dragon)
+        dragon = sprite;
     }
     ASSERT_NE(dragon, nullptr);
     const bool mirrored = x < 320;
     EXPECT_EQ(dragon->isFlipX(), mirrored);
     const Vec2 target = page->ballCentre(page->getPosBall());
-    EXPECT_EQ(dragon->getPosition(), target - Vec2(mirrored ? -200 : 200, 50));
+    EXPECT_EQ(dragon->getPositionY(), target.y - 50);
+    // Its body reaches 30 points past the picture's centre, on the side it faces.
+    const float body = dragon->getPositionX() + (mirrored ? -30 : 30);
+    for (engine::Node* ball : grid->getChildren()) {
+      if (!dynamic_cast<engine::Sprite*>(ball) || dynamic_cast<engine::LabelTTF*>(ball)) continue;
+      const float half = ball->boundingBox().size.width / 2;
+      if (mirrored)
+        EXPECT_GT(body, page->ballCentre(ball).x + half);
+      else
+        EXPECT_LT(body, page->ballCentre(ball).x - half);
+    }
   }
 }
 

@@ -1,8 +1,14 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "Classes/guide/GuideFireDragon.h"
 #include "Classes/shell/StringValue.h"
+#include "Classes/title/SettingLayer.h"
+#include "Classes/title/StartSceneLayer.h"
 #include "engine/backend/Image.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/MessageBox.h"
 #include "engine/services/Device.h"
 #include "game/guide/GuideTestKit.h"
 #include "game/support/GoldenImage.h"
@@ -66,6 +72,69 @@ TEST_F(GuideRenderTest, EveryPageForTheEye) {
     GuideLayer::hide();
     tick(0.1f);
   }
+}
+
+// The help darkens the screen it opens over enough that its own pictures read: over the title
+// (its Play button beside the demo balls) and, from the game's settings panel, over the level (the
+// settings column beside the prop pages' mock grid), what lies beneath stays dim while the help's
+// balls stay bright.
+TEST_F(GuideRenderTest, TheHelpDimsTheScreenItOpensOver) {
+  useLanguage(engine::LanguageType::English);
+  SceneFlow::install();
+  // The brightest channel over a rectangle of the shot (design points, y up).
+  auto brightest = [](const engine::Image& shot, const engine::Rect& area) {
+    int most = 0;
+    for (int y = static_cast<int>(area.getMinY()); y < area.getMaxY(); ++y)
+      for (int x = static_cast<int>(area.getMinX()); x < area.getMaxX(); ++x) {
+        const engine::Color4B p = shot.pixelAt(x, shot.height() - 1 - y);
+        most = std::max({most, int(p.r), int(p.g), int(p.b)});
+      }
+    return most;
+  };
+  auto worldBox = [](const engine::Node* node) {
+    return node->nodeToWorldTransform().applyToRect(engine::Rect(Vec2(), node->getContentSize()));
+  };
+  constexpr int kDim = 72, kBright = 150;
+
+  engine::Scene* titleScene = StartSceneLayer::createScene();
+  director()->runWithScene(titleScene);
+  tick(0.1f);
+  engine::MessageBox::closeAll();
+  auto* title = dynamic_cast<StartSceneLayer*>(titleScene->getChildren().front());
+  ASSERT_NE(title, nullptr);
+  title->help(nullptr);
+  tick(1.0f);
+  engine::Image shot = shoot();
+  const engine::Rect play = worldBox(title->getPlayButton());
+  // The button's left part, where no demo ball stands.
+  EXPECT_LT(
+      brightest(shot, engine::Rect(play.getMinX() + 10, play.getMinY() + 10, 60, play.size.height - 20)),
+      kDim);
+  const engine::Rect ball = worldBox(GuideLayer::sInstance->getDemoBallB());
+  EXPECT_GT(brightest(shot, engine::Rect(ball.getMidX() - 10, ball.getMidY() - 10, 20, 20)), kBright);
+  GuideLayer::hide();
+
+  ASSERT_TRUE(open(1));
+  tick(2.5f);
+  game->showSetting(nullptr);
+  tick(1.0f);
+  ASSERT_TRUE(SettingLayer::sIsShowing);
+  const engine::Rect column = worldBox(SettingLayer::sInstance->getChildren().front());
+  game->onOpenHelp();
+  GuideLayer* guide = GuideLayer::sInstance;
+  ASSERT_NE(guide, nullptr);
+  while (guide->getPageIndex() < GuideLayer::kFirstPropPage) guide->nextGuide(nullptr);
+  tick(1.0f);
+  shot = shoot();
+  EXPECT_LT(brightest(shot, engine::Rect(column.getMidX() - 20, column.getMinY() + 20, 40,
+                                         column.size.height - 40)),
+            kDim);
+  auto* page = dynamic_cast<GuideFireDragon*>(guide->getCurrentPage());
+  ASSERT_NE(page, nullptr);
+  const Vec2 mock = page->ballCentre(page->getPosBall());
+  EXPECT_GT(brightest(shot, engine::Rect(mock.x - 10, mock.y - 10, 20, 20)), kBright);
+  GuideLayer::hide();
+  SceneFlow::uninstall();
 }
 
 }  // namespace

@@ -43,9 +43,7 @@ TEST_F(MapTest, FreshInstallOpensLevelOneWithTheShipOnItAndPaysTheBonusOnce) {
   }
   EXPECT_EQ(map->getShipLevel(), 1);
   LevelItemView* one = map->levelButton(1);
-  EXPECT_FLOAT_EQ(map->getShip()->getPositionX(), one->getPositionX() + 0.4f * one->getContentSize().width);
-  EXPECT_FLOAT_EQ(map->getShip()->getPositionY(), one->getPositionY() + one->getContentSize().height +
-                                                      map->getShip()->getContentSize().height / 5);
+  EXPECT_EQ(map->getShip()->getPosition(), map->shipPlaceOn(one)) << "beside level 1 (TheShipNeverCovers...)";
   for (int type = 1; type <= 4; ++type) EXPECT_EQ(prop(type), 1) << type;
   ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
   EXPECT_EQ(engine::MessageBox::shown()[0].message, Texts::kNewUserAward.str());
@@ -56,6 +54,33 @@ TEST_F(MapTest, FreshInstallOpensLevelOneWithTheShipOnItAndPaysTheBonusOnce) {
   frames(1);
   for (int type = 1; type <= 4; ++type) EXPECT_EQ(prop(type), 1) << type;
   EXPECT_EQ(engine::MessageBox::shown().size(), 1u);
+}
+
+// Wherever it stands, the ship covers no other level's star and stays on the map: above its
+// level where there is room, else beside the trail.
+TEST_F(MapTest, TheShipNeverCoversAnotherLevelsStar) {
+  ASSERT_TRUE(openMap());
+  const engine::Size ship = map->getShip()->getContentSize();
+  const float width = map->getScrollView()->getContainer()->getContentSize().width;
+  int above = 0;
+  for (int level = 1; level <= MapSceneLayer::kLevelCount; ++level) {
+    LevelItemView* button = map->levelButton(level);
+    ASSERT_NE(button, nullptr) << level;
+    const engine::Vec2 at = map->shipPlaceOn(button);
+    const engine::Rect box(at.x - ship.width / 2, at.y - ship.height / 2, ship.width, ship.height);
+    EXPECT_GE(box.getMinX(), 0) << level;
+    EXPECT_LE(box.getMaxX(), width) << level;
+    for (int other = std::max(1, level - 4); other <= std::min(MapSceneLayer::kLevelCount, level + 4);
+         ++other) {
+      if (other == level) continue;
+      const engine::Rect star = map->levelButton(other)->boundingBox();
+      const float w = std::min(box.getMaxX(), star.getMaxX()) - std::max(box.getMinX(), star.getMinX());
+      const float h = std::min(box.getMaxY(), star.getMaxY()) - std::max(box.getMinY(), star.getMinY());
+      EXPECT_FALSE(w > 0 && h > 0) << "the ship on level " << level << " covers level " << other << "'s star";
+    }
+    above += at.y > button->boundingBox().getMaxY();
+  }
+  EXPECT_GT(above, MapSceneLayer::kLevelCount / 2) << "mostly it still stands above its level";
 }
 
 // Pass level 1 for the first time and press "next" (request 1) or "close" (request 2).

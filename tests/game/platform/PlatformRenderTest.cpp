@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "Classes/platform/VideoOfferLook.h"
 #include "Classes/platform/WeChatDialog.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Menu.h"
 #include "engine/services/Device.h"
 #include "game/platform/PlatformSceneKit.h"
 #include "game/support/GoldenImage.h"
@@ -58,10 +61,41 @@ TEST_F(PlatformRenderTest, EveryPlatformScreenInBothLanguages) {
     frames(2);
     AdsVideoDialog::sInstance->close();
 
-    AdsVideoDialog::show(game.get(), GameScene::kZVideo, 2);  // a Magic Finger offer
-    frames(10);
-    shoot("platform_video_offer_prop_" + lang);
-    AdsVideoDialog::hide();
+    // Every offer: the caption keeps its white rim (the label is not tinted, so the rim's white
+    // is drawn) and the reward picture stands clear of the close button.
+    for (int reward : {0, kPropFireDragon, kPropMagicFinger, kPropMagicBrush, kPropMoreChains}) {
+      SCOPED_TRACE(reward);
+      AdsVideoDialog::show(game.get(), GameScene::kZVideo, reward);
+      frames(10);
+      const engine::Image shot = shoot("platform_video_offer_" + std::to_string(reward) + "_" + lang);
+      engine::Sprite* panel = AdsVideoDialog::sInstance->getPanel();
+      engine::Rect caption, picture, close;
+      for (engine::Node* child : panel->getChildren()) {
+        const engine::Rect box =
+            child->nodeToWorldTransform().applyToRect(engine::Rect(engine::Vec2(), child->getContentSize()));
+        if (dynamic_cast<engine::LabelTTF*>(child))
+          caption = box;
+        else if (dynamic_cast<engine::Menu*>(child) && !child->getChildren().empty())
+          close = child->getChildren()[0]->nodeToWorldTransform().applyToRect(
+              engine::Rect(engine::Vec2(), child->getChildren()[0]->getContentSize()));
+        else if (dynamic_cast<engine::Sprite*>(child) && child->getTag() != VideoOfferLook::kIconTag &&
+                 child->getPositionY() > panel->getContentSize().height / 2)
+          picture = box;
+      }
+      EXPECT_GT(caption.size.width, 0);
+      EXPECT_GT(picture.size.width, 0);
+      EXPECT_TRUE(picture.getMaxX() <= close.getMinX() || picture.getMaxY() <= close.getMinY())
+          << "the reward picture touches the close button";
+      int white = 0;
+      for (int y = static_cast<int>(caption.getMinY()); y < caption.getMaxY(); ++y)
+        for (int x = static_cast<int>(caption.getMinX()); x < caption.getMaxX(); ++x) {
+          const engine::Color4B p = shot.pixelAt(x, shot.height() - 1 - y);
+          white += p.r > 220 && p.g > 220 && p.b > 220;
+        }
+      EXPECT_GT(white, caption.size.width * 2) << "the caption's rim is white";
+      AdsVideoDialog::hide();
+      frames(2);
+    }
 
     host::DesktopHost::instance().ledger().earn(2);
     ASSERT_TRUE(host::OfferWallOverlay::show(host::DesktopHost::instance().ledger(), {}));

@@ -60,18 +60,16 @@ class BarPropTest : public ::testing::Test {
   engine::LabelTTF* goodsLabel(int tag) const {
     return dynamic_cast<engine::LabelTTF*>(bar->getTargetBg()->getChildByTag(tag));
   }
-  // The goods pictures in the panel, as (picture file, position) pairs.
-  std::vector<std::pair<std::string, Vec2>> goodsPictures(const std::string& horoscope) const {
-    std::vector<std::pair<std::string, Vec2>> found;
+  // The goods pictures in the panel, as (kind, picture) pairs.
+  std::vector<std::pair<std::string, engine::Sprite*>> goodsPictures(const std::string& horoscope) const {
+    std::vector<std::pair<std::string, engine::Sprite*>> found;
     for (engine::Node* child : bar->getTargetBg()->getChildren()) {
       auto* sprite = dynamic_cast<engine::Sprite*>(child);
       if (!sprite || dynamic_cast<engine::LabelTTF*>(child)) continue;
       for (const char* kind : {"mascot", "gem", "plant"}) {
         const std::string file = "image/" + horoscope + "_goods_" + kind + ".png";
         if (sprite->getTexture() == engine::TextureCache::getInstance()->addImage(file)) {
-          found.emplace_back(kind, sprite->getPosition());
-          EXPECT_EQ(sprite->getAnchorPoint(), Vec2(1, 0.5f));
-          EXPECT_FLOAT_EQ(sprite->getScale(), 0.75f);
+          found.emplace_back(kind, sprite);
         }
       }
     }
@@ -110,7 +108,11 @@ TEST_F(BarPropTest, GoodsTargetsTakeTheirSlots) {
       {0, 0, 4, {{"plant", 0.5}}},
       {2, 5, 0, {{"mascot", 0.3}, {"gem", 0.7}}},
       {0, 1, 1, {{"gem", 0.3}, {"plant", 0.7}}},
-      {1, 1, 1, {{"mascot", 0.22}, {"gem", 0.52}, {"plant", 0.82}}},
+      // Three kinds are spread evenly (share 0); counts too long to stand beside their pictures
+      // stand under them (share -1). Every count keeps clear of the next picture.
+      {1, 2, 1, {{"mascot", 0}, {"gem", 0}, {"plant", 0}}},
+      {12, 10, 100, {{"mascot", -1}, {"gem", -1}, {"plant", -1}}},
+      {0, 30, 100, {{"gem", -1}, {"plant", -1}}},
       {0, 0, 0, {}},
   };
   for (const auto& c : cases) {
@@ -131,24 +133,49 @@ TEST_F(BarPropTest, GoodsTargetsTakeTheirSlots) {
     } kinds[] = {{"mascot", PropAndTargetBar::kTagMascots, c.mascots},
                  {"gem", PropAndTargetBar::kTagGems, c.gems},
                  {"plant", PropAndTargetBar::kTagPlants, c.plants}};
+    const bool columns = !c.shown.empty() && c.shown[0].second < 0;
     for (const auto& kind : kinds) {
       engine::LabelTTF* label = goodsLabel(kind.tag);
       ASSERT_NE(label, nullptr) << kind.kind << ": every kind has its label";
       EXPECT_EQ(label->getString(), "0/" + std::to_string(kind.target));
-      EXPECT_EQ(label->getAnchorPoint(), Vec2(0, 0.7f));
+      if (!columns) EXPECT_EQ(label->getAnchorPoint(), Vec2(0, 0.7f));
       EXPECT_EQ(label->isVisible(), kind.target > 0);
     }
+    float previousEnd = 0;
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
-      const Vec2 slot(static_cast<float>(panel.width * c.shown[i].second),
-                      static_cast<float>(panel.height * 0.35));
       const auto& picture = std::find_if(pictures.begin(), pictures.end(),
                                          [&](const auto& p) { return p.first == c.shown[i].first; });
       ASSERT_NE(picture, pictures.end()) << c.shown[i].first;
-      EXPECT_EQ(picture->second, slot) << c.shown[i].first;
+      engine::Sprite* sprite = picture->second;
+      if (c.shown[i].second > 0) {
+        const Vec2 slot(static_cast<float>(panel.width * c.shown[i].second),
+                        static_cast<float>(panel.height * 0.35));
+        EXPECT_EQ(sprite->getPosition(), slot) << c.shown[i].first;
+        EXPECT_FLOAT_EQ(sprite->getScale(), 0.75f);
+      }
       const int tag = c.shown[i].first == "mascot" ? PropAndTargetBar::kTagMascots
                       : c.shown[i].first == "gem"  ? PropAndTargetBar::kTagGems
                                                    : PropAndTargetBar::kTagPlants;
-      EXPECT_EQ(goodsLabel(tag)->getPosition(), slot) << "the picture ends where its label begins";
+      engine::LabelTTF* label = goodsLabel(tag);
+      // Full, the count is at its widest.
+      const int target = tag == PropAndTargetBar::kTagMascots ? c.mascots
+                         : tag == PropAndTargetBar::kTagGems  ? c.gems
+                                                              : c.plants;
+      label->setString(std::to_string(target) + "/" + std::to_string(target));
+      const engine::Rect text = label->getTextRect();
+      const float left = label->getPositionX() - label->getAnchorPointInPoints().x + text.getMinX();
+      if (columns) {
+        EXPECT_EQ(label->getPositionX(), sprite->getPositionX()) << "the count stands under its picture";
+        EXPECT_LT(label->getPositionY(), sprite->boundingBox().getMinY());
+        EXPECT_GE(left, previousEnd) << c.shown[i].first;
+        previousEnd = std::max(left + text.size.width, sprite->boundingBox().getMaxX());
+      } else {
+        EXPECT_EQ(sprite->getAnchorPoint(), Vec2(1, 0.5f));
+        EXPECT_EQ(label->getPosition(), sprite->getPosition()) << "the picture ends where its label begins";
+        EXPECT_GE(sprite->boundingBox().getMinX(), previousEnd) << c.shown[i].first;
+        previousEnd = left + text.size.width;
+      }
+      EXPECT_LE(previousEnd, panel.width) << c.shown[i].first;
     }
   }
 }

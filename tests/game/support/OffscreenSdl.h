@@ -56,6 +56,8 @@ class OffscreenRenderTest : public Base {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->reset();
+    // Every shot starts on black, whatever colour an earlier test cleared to.
+    engine::Director::getInstance()->setClearColor(engine::Color4B(0, 0, 0, 255));
     engine::AutoreleasePool::instance().clear();
     sdl = useOffscreenSdl();
     ASSERT_TRUE(sdl);

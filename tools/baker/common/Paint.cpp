@@ -268,8 +268,9 @@ void goldPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
   roundedRect(cr, x, y, w, h, radius);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   const Rgb top = lighter(fill, 0.18), bottom = darker(fill, 0.35);
-  cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.96);
-  cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, 0.96);
+  // Opaque: texts stand on panels, and nothing beneath may read through them.
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);

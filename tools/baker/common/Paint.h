@@ -45,7 +45,7 @@ void glassBall(cairo_t* cr, double cx, double cy, double r, Rgb tint);
 
 // Strokes the current path as a gold rim (dark edge, bright core) and keeps the path.
 void goldStroke(cairo_t* cr, double width);
-// A rounded panel: filled with the colour's vertical gradient and rimmed with gold.
+// A rounded panel: filled (opaque) with the colour's vertical gradient and rimmed with gold.
 void goldPanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb fill);
 
 // Night sky gradient over the rectangle plus seeded stars; stars only when withSky is false.

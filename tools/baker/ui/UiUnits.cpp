@@ -13,6 +13,7 @@
 #include "tools/baker/BakeUnits.h"
 #include "tools/baker/common/Canvas.h"
 #include "tools/baker/common/Paint.h"
+#include "tools/baker/common/Rgb565Dither.h"
 #include "tools/baker/field/BodyOutlines.h"
 #include "tools/baker/ui/FigurePaint.h"
 #include "tools/baker/ui/JpegWriter.h"
@@ -33,11 +34,13 @@ using FaceDraw = std::function<void(cairo_t*, Face)>;
 
 const std::string kPics = "ui/pics/";
 
-// Full-screen pictures have no transparency; they are written as RGB so they load well as RGB565.
+// Full-screen pictures have no transparency and the game loads them as RGB565: they are written
+// as RGB, already reduced to RGB565 colours with a dither, so their smooth skies do not band.
 void png(BakeContext& context, const std::string& path, int w, int h, const std::string& usedBy,
          const Draw& draw, bool opaque = false) {
   Canvas canvas = opaque ? Canvas(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)) : Canvas(w, h);
   draw(canvas.cr());
+  if (opaque) ditherToRgb565(canvas.surface());
   context.writePng(path, canvas.surface(), usedBy);
 }
 
@@ -211,20 +214,30 @@ void bakeButtons(BakeContext& context) {
   }
 }
 
+// A dialog panel filling a w x h picture (an 8-point margin), its stars inside the gold rim.
+void starryPanel(cairo_t* cr, double w, double h, double radius, Rgb fill, uint64_t seed) {
+  constexpr double kMargin = 8, kRim = 12;
+  paint::goldPanel(cr, kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin, radius, fill);
+  cairo_save(cr);
+  paint::roundedRect(cr, kRim, kRim, w - 2 * kRim, h - 2 * kRim, radius - (kRim - kMargin));
+  cairo_clip(cr);
+  paint::nightSky(cr, w, h, seed, 300, false);
+  cairo_restore(cr);
+}
+
 void bakePanels(BakeContext& context) {
   const Rgb panel = paint::hex(0x3A2A8C);
   png(context, kPics + "short_dialog_bg.png", 520, 300, "AdsVideoDialog panel",
       [&](cairo_t* cr) { paint::goldPanel(cr, 6, 6, 508, 288, 36, panel); });
   png(context, kPics + "dialog_bg_large.png", 580, 800,
-      "tall dialog panel: pass level, level detail (layout)", [&](cairo_t* cr) {
-        paint::goldPanel(cr, 8, 8, 564, 784, 44, panel);
-        paint::nightSky(cr, 580, 800, 77, 300, false);
-      });
+      "tall dialog panel: pass level, level detail (layout)",
+      [&](cairo_t* cr) { starryPanel(cr, 580, 800, 44, panel, 77); });
   png(context, kPics + "dialog_bg_medium.png", 560, 600,
-      "dialog panel: game over, out of chains, store, buy, rate (layout)", [&](cairo_t* cr) {
-        paint::goldPanel(cr, 8, 8, 544, 584, 40, panel);
-        paint::nightSky(cr, 560, 600, 78, 300, false);
-      });
+      "dialog panel: game over, out of chains, store, buy (layout)",
+      [&](cairo_t* cr) { starryPanel(cr, 560, 600, 40, panel, 78); });
+  png(context, kPics + "dialog_bg_notice.png", 560, 500,
+      "lower dialog panel: rate, coming soon (layout); clear of the title's round buttons",
+      [&](cairo_t* cr) { starryPanel(cr, 560, 500, 40, panel, 79); });
   png(context, kPics + "dialog_inner_box.png", 480, 240,
       "target box mBg / mDetailsBg inside dialogs (layout)",
       [](cairo_t* cr) { uipaint::innerBox(cr, 2, 2, 476, 236); });
@@ -283,7 +296,8 @@ void bakePanels(BakeContext& context) {
       [](cairo_t* cr) { paint::goldPanel(cr, 3, 3, 224, 104, 22, paint::hex(0xF4E6C8)); });
   png(context, kPics + "use_prop_bg.png", 640, 130, "mUsePropBg strip of UsePropDialog (layout)",
       [](cairo_t* cr) { paint::goldPanel(cr, 4, 4, 632, 122, 24, paint::hex(0xFBEFD6)); });
-  png(context, kPics + "wechat_panel_bg.png", 640, 150, "WeChatDialog strip at the bottom of the screen (layout)",
+  png(context, kPics + "wechat_panel_bg.png", 640, 150,
+      "WeChatDialog strip at the bottom of the screen (layout)",
       [](cairo_t* cr) { paint::goldPanel(cr, -30, 4, 700, 176, 30, paint::hex(0x1F6E3A)); });
   png(context, kPics + "guide_caption_bg.png", 580, 180, "GuideLayer caption bubble (layout of the guide)",
       [](cairo_t* cr) { paint::goldPanel(cr, 5, 5, 570, 170, 40, paint::hex(0x2E2480)); });

@@ -17,6 +17,7 @@ namespace {
 constexpr double kMapHeight = ZodiacMap::kPictures * ZodiacMap::kPictureHeight;
 constexpr double kSignHeight = 2.0 * ZodiacMap::kPictureHeight;
 constexpr double kStep = 4.0;  // trail sampling step in content points
+constexpr double kFirstEmblemHeight = 250;
 
 Rgb skyColour(double y) {
   const auto& signs = zodiacSigns();
@@ -249,9 +250,10 @@ void ZodiacMap::drawPicture(cairo_t* cr, int number) const {
     cairo_stroke(cr);
   }
 
-  // Where a sign begins: its emblem beside the trail.
+  // Where a sign begins: its emblem beside the trail. The first stands higher, clear of the map
+  // screen's corner buttons, which sit over the map's foot when it opens.
   for (size_t s = 0; s < signs.size(); ++s) {
-    const double y = s * kSignHeight + (s == 0 ? 70 : 30);
+    const double y = s * kSignHeight + (s == 0 ? kFirstEmblemHeight : 30);
     if (y + 60 < bottom || y - 60 > top) continue;
     const double x = trailX(y) > kWidth / 2.0 ? 90 : kWidth - 90;
     paint::glow(cr, x, py(y), 70, signs[s].rgb(), 0.5);
