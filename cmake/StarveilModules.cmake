@@ -41,7 +41,8 @@ function(starveil_test name dir)
   target_compile_definitions(${name} PRIVATE
     STARVEIL_RESOURCE_DIR="${STARVEIL_RESOURCE_DIR}"
     STARVEIL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    STARVEIL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    STARVEIL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    STARVEIL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One CTest test per test suite (cmake/GTestSuites.cmake), listed each time the binary is built.
   set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   string(JOIN "|" elsewhere ${T_SUITES_RUN_ELSEWHERE})

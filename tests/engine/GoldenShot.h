@@ -3,7 +3,7 @@
 // Golden screenshots: a shot compared pixel by pixel with tests/data/golden/<name>.png.
 //
 // The tests only ever read the goldens. A shot that does not match (or has no golden yet) is
-// written to golden-actual/<name>.png in the working folder, with a picture of the differing
+// written to golden-actual/<name>.png in the build tree, with a picture of the differing
 // pixels in golden-diff/<name>.png; scripts/update-goldens.sh copies the written shots over the
 // goldens and names each file it changed. Every comparison leaves its figures in
 // golden-seen/<name>, so that script can also name the goldens no test compares any more.
@@ -45,7 +45,7 @@ inline std::filesystem::path goldenPath(const std::string& name) {
 inline GoldenComparison compareWithGolden(const Image& shot, const std::string& name) {
   namespace fs = std::filesystem;
   GoldenComparison result;
-  const fs::path work = fs::current_path();
+  const fs::path work = STARVEIL_BINARY_DIR;
   const fs::path actualPath = work / "golden-actual" / (name + ".png");
   const fs::path diffPath = work / "golden-diff" / (name + ".png");
   std::error_code ignored;
