@@ -54,7 +54,10 @@ fi
 for report in "$reports"/report.*; do
   [ -e "$report" ] || continue
   echo "run-entry.sh: a sanitizer reported (process ${report##*.}):" >&2
-  cat "$report" >&2
+  # The head holds the report and its stacks; a memory ceiling's report goes on with a long map.
+  head -n 100 "$report" >&2
+  lines=$(wc -l <"$report")
+  [ "$lines" -le 100 ] || echo "run-entry.sh: ($((lines - 100)) more lines)" >&2
   failed=1
 done
 exit "$failed"
