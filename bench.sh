@@ -159,7 +159,7 @@ else
   idle idle-title > "$BUILD/idle-title.txt" &
   wait
   cat "$BUILD/idle-level.txt" "$BUILD/idle-paused.txt" "$BUILD/idle-title.txt" >> "$MEASURES"
-  scripts/launch-time.sh "$GAME" >> "$MEASURES"
+  scripts/launch-time.sh "$GAME" >> "$MEASURES" || true  # a failed launch is told in the table
 fi
 python3 scripts/bench-figures.py "$RESULTS" "$MEASURES"
 echo "JSON: $RESULTS"

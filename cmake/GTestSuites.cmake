@@ -2,8 +2,12 @@
 # suite, `<Suite>` running `--gtest_filter=<Suite>.*` in one process. A process per test paid the
 # sanitized binary's start and exit (0.15 s) and every fixture's first loads again for each of
 # ~500 tests; a suite's tests share them, and each still reports on its own in the output.
+# Each runs through tests/run-entry.sh (its exit status and sanitizer reports count); suites
+# that an entry of their own runs are left out.
 #   -DTEST_EXECUTABLE=... -DCTEST_FILE=... -DWORKING_DIRECTORY=... -DTEST_ENVIRONMENT="A=1|B=2"
+#   -DENTRY_RUNNER=tests/run-entry.sh -DSUITES_RUN_ELSEWHERE="SuiteA|SuiteB"
 string(REPLACE "|" ";" environment "${TEST_ENVIRONMENT}")
+string(REPLACE "|" ";" elsewhere "${SUITES_RUN_ELSEWHERE}")
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
   OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 60)
@@ -23,8 +27,12 @@ foreach(line IN LISTS lines)
   # A suite line is "Suite." or "Prefix/Suite.  # TypeParam = ..."; test lines are indented.
   if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( .*)?$")
     set(suite "${CMAKE_MATCH_1}")
+    list(FIND elsewhere "${suite}" at)
+    if(at GREATER -1)
+      continue()
+    endif()
     string(APPEND script
-      "add_test([=[${suite}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+      "add_test([=[${suite}]=] [=[${ENTRY_RUNNER}]=] -- [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
       "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKING_DIRECTORY}]=]"
       " ENVIRONMENT [=[${environment}]=] SKIP_REGULAR_EXPRESSION \"\${all_skipped}\")\n")
   endif()

@@ -18,11 +18,12 @@ function(starveil_module name)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
 
-# starveil_test(NAME DIR [RECURSE] DEPS ...): one GoogleTest binary from every .cpp in tests/DIR
-# (and its sub-folders with RECURSE), each test suite registered with CTest. Tests run with the
-# build's resources folder at hand.
+# starveil_test(NAME DIR [RECURSE] DEPS ... [SUITES_RUN_ELSEWHERE ...]): one GoogleTest binary
+# from every .cpp in tests/DIR (and its sub-folders with RECURSE), each test suite registered with
+# CTest (but those an entry of their own runs). Tests run with the build's resources folder at
+# hand, through tests/run-entry.sh.
 function(starveil_test name dir)
-  cmake_parse_arguments(T "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "RECURSE" "" "DEPS;SUITES_RUN_ELSEWHERE" ${ARGN})
   if(T_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   else()
@@ -40,12 +41,15 @@ function(starveil_test name dir)
   target_compile_definitions(${name} PRIVATE
     STARVEIL_RESOURCE_DIR="${STARVEIL_RESOURCE_DIR}"
     STARVEIL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    STARVEIL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    STARVEIL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    STARVEIL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One CTest test per test suite (cmake/GTestSuites.cmake), listed each time the binary is built.
   set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  string(JOIN "|" elsewhere ${T_SUITES_RUN_ELSEWHERE})
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${ctest_file}
-            -DWORKING_DIRECTORY=${CMAKE_BINARY_DIR}
+            -DWORKING_DIRECTORY=${CMAKE_BINARY_DIR} -DENTRY_RUNNER=${CMAKE_SOURCE_DIR}/tests/run-entry.sh
+            "-DSUITES_RUN_ELSEWHERE=${elsewhere}"
             "-DTEST_ENVIRONMENT=SDL_VIDEODRIVER=offscreen|SDL_RENDER_DRIVER=software|SDL_AUDIODRIVER=dummy|ASAN_OPTIONS=detect_leaks=1"
             -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
     BYPRODUCTS ${ctest_file}

@@ -21,6 +21,7 @@ done
 [ -n "$window" ] || fail "no window titled Starveil"
 class=$(xprop -id "$window" WM_CLASS)
 grep -qF "\"$id\", \"$id\"" <<<"$class" || fail "window class: $class"
-icon=$(xprop -id "$window" -notype _NET_WM_ICON | head -c 200)
-grep -q "Icon (64 x 64)" <<<"$icon" || fail "window icon: $icon"
+# Into a file: `| head` would end the pipe under xprop, which then dies of SIGPIPE.
+xprop -id "$window" -notype _NET_WM_ICON >"$work/icon"
+grep -q "Icon (64 x 64)" "$work/icon" || fail "window icon: $(head -c 200 "$work/icon")"
 echo "window class $id, icon 64 x 64"

@@ -64,9 +64,15 @@ class Running {
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    // `extraEnv` wins over the test's own environment (a name twice would leave the first).
+    std::vector<std::string> env(extraEnv);
+    const auto named = [&](const std::string& entry) {
+      const std::string name = entry.substr(0, entry.find('=') + 1);
+      return std::any_of(extraEnv.begin(), extraEnv.end(),
+                         [&](const std::string& extra) { return extra.rfind(name, 0) == 0; });
+    };
+    for (char** e = environ; *e; ++e)
+      if (!named(*e)) env.emplace_back(*e);
     std::vector<char*> args, envp;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -141,10 +147,12 @@ inline Finished headless(const std::string& dataDir, const std::string& script,
 inline Finished window(const std::string& dataDir, std::vector<std::string> options = {}) {
   std::vector<std::string> argv = {STARVEIL_WINDOW_PROGRAM, "--data-dir", dataDir};
   argv.insert(argv.end(), options.begin(), options.end());
-  return run(
-      argv, "",
-      {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
-       "STARVEIL_LAUNCH_TIMING=1", "LSAN_OPTIONS=suppressions=" STARVEIL_TEST_DATA_DIR "/lsan_window.supp"});
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  return run(argv, "",
+             {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
+              "STARVEIL_LAUNCH_TIMING=1",
+              "LSAN_OPTIONS=" + std::string(lsan ? lsan + std::string(":") : "") +
+                  "suppressions=" STARVEIL_TEST_DATA_DIR "/lsan_window.supp"});
 }
 
 // The last answer that dumped the state ("eggs" is in every dump).

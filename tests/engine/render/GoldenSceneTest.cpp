@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "engine/backend/FontAliases.h"
@@ -18,12 +16,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "tests/engine/GoldenShot.h"
 #include "tests/engine/HeadlessSdl.h"
 
 namespace engine {
 namespace {
-
-const std::string kGolden = std::string(STARVEIL_TEST_DATA_DIR) + "/golden/sample_scene.png";
 
 uint8_t clampByte(float v) {
   return static_cast<uint8_t>(std::lround(std::fmin(255.f, std::fmax(0.f, v))));
@@ -159,28 +156,6 @@ Scene* buildScene() {
   return scene;
 }
 
-struct Comparison {
-  int total = 0;
-  int outside = 0;  // pixels with some channel off by more than the tolerance
-  Image diff;
-};
-
-Comparison compare(const Image& actual, const Image& golden, int tolerance) {
-  Comparison c;
-  c.total = actual.width() * actual.height();
-  c.diff.initWithColor(actual.width(), actual.height(), Color4B(0, 0, 0, 255));
-  for (int y = 0; y < actual.height(); ++y)
-    for (int x = 0; x < actual.width(); ++x) {
-      const Color4B a = actual.pixelAt(x, y), g = golden.pixelAt(x, y);
-      const int d =
-          std::max({std::abs(a.r - g.r), std::abs(a.g - g.g), std::abs(a.b - g.b), std::abs(a.a - g.a)});
-      if (d > tolerance) ++c.outside;
-      const uint8_t v = clampByte(d * 4.f);
-      c.diff.setPixel(x, y, d > tolerance ? Color4B(255, v, v, 255) : Color4B(v, v, v, 255));
-    }
-  return c;
-}
-
 class GoldenSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -219,28 +194,7 @@ TEST_F(GoldenSceneTest, SampleSceneMatchesTheGolden) {
   // The batch costs one call for its normal balls: everything else is a call of its own.
   EXPECT_LE(sdl->drawCallsLastFrame(), 16);
 
-  const char* update = std::getenv("STARVEIL_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(kGolden).parent_path());
-    ASSERT_TRUE(shot.savePng(kGolden));
-    GTEST_SKIP() << "golden written to " << kGolden;
-  }
-  Image golden;
-  ASSERT_TRUE(golden.initWithImageFile(kGolden)) << "no golden; make one with STARVEIL_UPDATE_GOLDEN=1";
-  ASSERT_EQ(golden.width(), shot.width());
-  ASSERT_EQ(golden.height(), shot.height());
-  const Comparison c = compare(shot, golden, 8);
-  const double share = 1.0 - static_cast<double>(c.outside) / c.total;
-  if (share < 0.995) {
-    const auto dir = std::filesystem::current_path() / "golden_failures";
-    std::filesystem::create_directories(dir);
-    const std::string actualPath = (dir / "sample_scene.actual.png").string();
-    const std::string diffPath = (dir / "sample_scene.diff.png").string();
-    shot.savePng(actualPath);
-    c.diff.savePng(diffPath);
-    ADD_FAILURE() << c.outside << " of " << c.total << " pixels differ by more than 8; actual: " << actualPath
-                  << ", diff: " << diffPath;
-  }
+  testing::expectMatchesGolden(shot, "sample_scene");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// Every dialog drawn over the game scene, in both languages: screenshots to look at (written to
-// the working folder) and goldens of the pass level and buy dialogs.
+// Every dialog drawn over the game scene, and the store over the map, each compared with its
+// golden in both languages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -67,12 +66,7 @@ TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {
         if (what == "useprop") game->onUseFireDragon();
         if (what == "detail") LevelDetailDialog::show(game.get(), GameScene::kZPassLevel + 1, false, nullptr);
       });
-      save(shot, std::string("dialog_") + name + (chinese ? "_zh" : "_en"));
-      if (!chinese && (what == "pass" || what == "buy")) {
-        const GameTestSupport::GoldenResult golden =
-            GameTestSupport::compareWithGolden(shot, "dialog_" + what);
-        EXPECT_EQ(golden.failure, "");
-      }
+      expectGolden(shot, std::string("dialog_") + name + (chinese ? "_zh" : "_en"));
       director()->replaceScene(engine::Scene::create());
       frames(2);
       game = nullptr;
@@ -89,7 +83,7 @@ TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {
     director()->drawScene();
     engine::Image shot;
     ASSERT_TRUE(sdl->readPixels(shot));
-    save(shot, std::string("dialog_store") + (chinese ? "_zh" : "_en"));
+    expectGolden(shot, std::string("dialog_store") + (chinese ? "_zh" : "_en"));
     director()->replaceScene(engine::Scene::create());
     frames(2);
     engine::AutoreleasePool::instance().clear();

@@ -24,28 +24,26 @@ class GuideRenderTest : public GameTestSupport::OffscreenRenderTest<GuideTest> {
     director()->setFixedDeltaTime(1.0f / 60);
     director()->setClearColor(engine::Color4B(30, 24, 60, 255));
   }
-  // Saves the shot beside the test and compares it with its golden.
-  static void expectGolden(const engine::Image& shot, const std::string& name) {
-    save(shot, name);
-    const GameTestSupport::GoldenResult result = GameTestSupport::compareWithGolden(shot, name);
-    EXPECT_TRUE(result.failure.empty()) << result.failure;
-  }
 };
 
-// The help over level 1 on first play: page 1 with the finger on the balls, and page 8 with the
-// finger on the Fire Dragon button and the use-prop strip up.
+// The help over level 1 on first play, in both languages: page 1 with the finger on the balls,
+// and page 8 with the finger on the Fire Dragon button and the use-prop strip up.
 TEST_F(GuideRenderTest, PagesOneAndEightMatchTheirGoldens) {
-  useLanguage(engine::LanguageType::English);
-  engine::Random::seed(7);
-  GameTestSupport::clearStore();
-  ASSERT_TRUE(open(1));
-  GuideLayer* guide = GuideLayer::sInstance;
-  ASSERT_NE(guide, nullptr);
-  tick(1.0f);
-  expectGolden(shoot(), "guide_page1");
-  while (guide->getPageIndex() < 8) guide->nextGuide(nullptr);
-  tick(2.4f);
-  expectGolden(shoot(), "guide_page8");
+  for (auto [language, name] :
+       {std::pair{engine::LanguageType::English, "en"}, {engine::LanguageType::Chinese, "zh"}}) {
+    SCOPED_TRACE(name);
+    useLanguage(language);
+    engine::Random::seed(7);
+    GameTestSupport::clearStore();
+    ASSERT_TRUE(open(1));
+    GuideLayer* guide = GuideLayer::sInstance;
+    ASSERT_NE(guide, nullptr);
+    tick(1.0f);
+    expectGolden(shoot(), std::string("guide_page1_") + name);
+    while (guide->getPageIndex() < 8) guide->nextGuide(nullptr);
+    tick(2.4f);
+    expectGolden(shoot(), std::string("guide_page8_") + name);
+  }
 }
 
 // Every page in both languages, at a few moments of its script, as pictures to look at: only

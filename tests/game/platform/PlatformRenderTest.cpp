@@ -1,9 +1,7 @@
 // What the player sees of the platform: the video offers, the demo video, the demo offer wall
-// and the WeChat panel, drawn offscreen in both languages (PNGs left in the working folder), and
-// goldens of the continue offer, the demo video and the offer wall.
+// and the WeChat panel, drawn offscreen and compared with their goldens in both languages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "Classes/platform/VideoOfferLook.h"
@@ -34,7 +32,7 @@ class PlatformRenderTest : public GameTestSupport::OffscreenRenderTest<PlatformS
   }
   engine::Image shoot(const std::string& name) {
     engine::Image shot = OffscreenRenderTest::shoot();
-    save(shot, name);
+    expectGolden(shot, name);
     return shot;
   }
 };
@@ -49,14 +47,12 @@ TEST_F(PlatformRenderTest, EveryPlatformScreenInBothLanguages) {
     game->onUpdateGameState(1, 0, 0, 0, 0, 120, 0);  // out of moves: the continue offer
     ASSERT_TRUE(AdsVideoDialog::sIsShowing);
     frames(30);
-    const engine::Image offer = shoot("platform_video_offer_" + lang);
-    if (lang == "en") GameTestSupport::expectMatchesGolden(offer, "platform_video_offer");
+    shoot("platform_video_offer_" + lang);
 
     AdsVideoDialog::sInstance->watch();
     ASSERT_NE(host::DemoVideoOverlay::current(), nullptr);
     frames(40);
-    const engine::Image video = shoot("platform_demo_video_" + lang);
-    if (lang == "en") GameTestSupport::expectMatchesGolden(video, "platform_demo_video");
+    shoot("platform_demo_video_" + lang);
     host::DemoVideoOverlay::current()->closeEarly();
     frames(2);
     AdsVideoDialog::sInstance->close();
@@ -100,8 +96,7 @@ TEST_F(PlatformRenderTest, EveryPlatformScreenInBothLanguages) {
     host::DesktopHost::instance().ledger().earn(2);
     ASSERT_TRUE(host::OfferWallOverlay::show(host::DesktopHost::instance().ledger(), {}));
     frames(2);
-    const engine::Image wall = shoot("platform_offer_wall_" + lang);
-    if (lang == "en") GameTestSupport::expectMatchesGolden(wall, "platform_offer_wall");
+    shoot("platform_offer_wall_" + lang);
     host::OfferWallOverlay::current()->close();
 
     WeChatDialog::show(game.get(), 102);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "Classes/play/ChainsAndScoreBar.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "game/support/GameTestSupport.h"
+#include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
 
 namespace {
@@ -32,11 +32,15 @@ class BarRenderTest : public ::testing::Test {
     engine::AutoreleasePool::instance().clear();
     sdl = GameTestSupport::useOffscreenSdl();
     ASSERT_TRUE(sdl);
+    engine::Device::setLanguageOverride(engine::LanguageType::English);
+    StringValue::resetLanguageForTests();
     director()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
   }
   void TearDown() override {
     director()->reset();
     engine::AutoreleasePool::instance().clear();
+    engine::Device::clearLanguageOverride();
+    StringValue::resetLanguageForTests();
     GameTestSupport::dropOffscreenSdl();
   }
   static engine::Director* director() { return engine::Director::getInstance(); }
@@ -48,8 +52,8 @@ bool greenish(const engine::Color4B& c) {
   return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60;
 }
 
-// Both bars as the game scene places them, with numbers in: the picture is saved beside the
-// build for a look, and the progress fill is checked where it must and must not be.
+// Both bars as the game scene places them, with numbers in: the picture matches its golden, and
+// the progress fill is checked where it must and must not be.
 TEST_F(BarRenderTest, BarsDrawWithTheFillUpToItsRatio) {
   const char* counts[] = {"3", "1", "0", "12"};
   for (int slot = 1; slot <= 4; ++slot)
@@ -81,7 +85,7 @@ TEST_F(BarRenderTest, BarsDrawWithTheFillUpToItsRatio) {
   director()->drawScene();
   engine::Image shot;
   ASSERT_TRUE(sdl->readPixels(shot));
-  shot.savePng((std::filesystem::current_path() / "bars.png").string());
+  GameTestSupport::expectMatchesGolden(shot, "bars");
 
   // Fill from frame x 180 to 180 + 1.3 x 120 = 336, on the frame's middle line.
   const float frameY =

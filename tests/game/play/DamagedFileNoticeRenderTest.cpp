@@ -31,13 +31,12 @@ class DamagedFileNoticeRenderTest : public GameTestSupport::OffscreenRenderTest<
     frames(10);
     engine::Image shot;
     EXPECT_TRUE(sdl->readPixels(shot));
-    save(shot, name);
+    expectGolden(shot, name);
     return shot;
   }
 };
 
 TEST_F(DamagedFileNoticeRenderTest, TheBoxNamesTheFileOverTheMap) {
-  // Chinese first: the English shot may end the test by writing its golden.
   for (const auto language : {engine::LanguageType::Chinese, engine::LanguageType::English}) {
     engine::Device::setLanguageOverride(language);
     StringValue::resetLanguageForTests();
@@ -50,11 +49,6 @@ TEST_F(DamagedFileNoticeRenderTest, TheBoxNamesTheFileOverTheMap) {
     const engine::Image shot = shoot(english ? "damaged_file_notice_en" : "damaged_file_notice_zh");
     ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
     EXPECT_NE(engine::MessageBox::shown()[0].message.find("image/baiyang_bg.png"), std::string::npos);
-    if (!english) continue;
-    const GameTestSupport::GoldenResult golden =
-        GameTestSupport::compareWithGolden(shot, "damaged_file_notice");
-    if (golden.written) GTEST_SKIP() << "golden written";
-    EXPECT_EQ(golden.failure, "");
   }
 }
 

@@ -105,7 +105,7 @@ TEST_F(GameSceneRenderTest, OtherWindowShapesAreFilled) {
     director()->drawScene();
     engine::Image shot;
     ASSERT_TRUE(sdl->readPixels(shot));
-    save(shot, "gamescene_" + std::to_string(w) + "x" + std::to_string(h));
+    expectGolden(shot, "gamescene_" + std::to_string(w) + "x" + std::to_string(h));
     const int W = shot.width(), H = shot.height();
     for (auto [x, y] : {std::pair{1, 1}, {W - 2, 1}, {1, H - 2}, {W - 2, H - 2}})
       EXPECT_GT(channelDistance(shot.pixelAt(x, y), engine::Color4B(0, 0, 0, 255)), 0) << x << "," << y;

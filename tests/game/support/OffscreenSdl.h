@@ -16,6 +16,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/services/Device.h"
 #include "game/support/GameTestSupport.h"
+#include "game/support/GoldenImage.h"
 #include "tests/engine/HeadlessSdl.h"
 
 namespace GameTestSupport {
@@ -50,7 +51,8 @@ inline void dropOffscreenSdl() {
 }
 
 // A screen's own test fixture `Base`, drawn into an offscreen SDL window of the design size: the
-// window comes before the screen is built and goes after it, with the language the shots used.
+// window comes before the screen is built and goes after it, with the language the shots used
+// (English unless the test says otherwise, whatever the machine's locale).
 template <class Base>
 class OffscreenRenderTest : public Base {
  protected:
@@ -61,6 +63,7 @@ class OffscreenRenderTest : public Base {
     engine::AutoreleasePool::instance().clear();
     sdl = useOffscreenSdl();
     ASSERT_TRUE(sdl);
+    useLanguage(engine::LanguageType::English);
     Base::SetUp();
   }
   void TearDown() override {
@@ -80,9 +83,9 @@ class OffscreenRenderTest : public Base {
     EXPECT_TRUE(sdl->readPixels(shot));
     return shot;
   }
-  // A shot to look at, written to the working folder.
-  static void save(const engine::Image& shot, const std::string& name) {
-    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+  // Every shot a render test takes is compared with its golden.
+  static void expectGolden(const engine::Image& shot, const std::string& name) {
+    expectMatchesGolden(shot, name);
   }
   engine::SdlBackend* sdl = nullptr;
 };

@@ -1,4 +1,3 @@
-#include <filesystem>
 
 #include "Classes/field/BallsContainer.h"
 #include "Classes/flow/SceneFlow.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "game/play/GameSceneTestKit.h"
+#include "game/support/GoldenImage.h"
 #include "game/support/OffscreenSdl.h"
 
 namespace scenetest {
@@ -86,11 +86,13 @@ TEST_F(SettingInGameTest, APanelThatCannotLoadLeavesTheFieldPlaying) {
   useGameResources();
 }
 
-TEST_F(SettingInGameTest, ThePanelOverLevelOneForTheEye) {
+TEST_F(SettingInGameTest, ThePanelOverLevelOneMatchesTheGolden) {
   director()->reset();
   engine::AutoreleasePool::instance().clear();
   engine::SdlBackend* sdl = GameTestSupport::useOffscreenSdl();
   ASSERT_TRUE(sdl);
+  engine::Device::setLanguageOverride(engine::LanguageType::English);
+  StringValue::resetLanguageForTests();
   GameSceneTest::SetUp();
   SceneFlow::install();
   engine::Random::seed(7);
@@ -101,9 +103,11 @@ TEST_F(SettingInGameTest, ThePanelOverLevelOneForTheEye) {
   director()->drawScene();
   engine::Image shot;
   ASSERT_TRUE(sdl->readPixels(shot));
-  shot.savePng((std::filesystem::current_path() / "setting_over_level1.png").string());
+  GameTestSupport::expectMatchesGolden(shot, "setting_over_level1");
   SettingLayer::hide();
   GameSceneTest::TearDown();
+  engine::Device::clearLanguageOverride();
+  StringValue::resetLanguageForTests();
   GameTestSupport::dropOffscreenSdl();
 }
 

@@ -1,4 +1,3 @@
-#include <filesystem>
 
 #include "Classes/shell/StringValue.h"
 #include "Classes/title/MapLoaddingScene.h"
@@ -26,10 +25,7 @@ TEST_F(TitleRenderTest, TheTitleScreenMatchesTheGolden) {
   const engine::Image shot = shoot();
   ASSERT_EQ(shot.width(), 640);
   ASSERT_EQ(shot.height(), 960);
-  save(shot, "title_screen");
-  const GameTestSupport::GoldenResult golden = GameTestSupport::compareWithGolden(shot, "title_screen");
-  if (golden.written) GTEST_SKIP() << "golden written";
-  EXPECT_EQ(golden.failure, "");
+  expectGolden(shot, "title_screen");
 }
 
 // Screens of other shapes: the sky still covers every corner and every button stays on screen.
@@ -45,9 +41,7 @@ TEST_F(TitleRenderTest, OtherScreenShapesShowTheWholeTitle) {
     ASSERT_TRUE(title);
     frames(30);
     const engine::Image shot = shoot();
-    shot.savePng(
-        (std::filesystem::current_path() / ("title_" + std::to_string(w) + "x" + std::to_string(h) + ".png"))
-            .string());
+    expectGolden(shot, "title_" + std::to_string(w) + "x" + std::to_string(h));
     for (auto [x, y] : {std::pair{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}}) {
       const engine::Color4B p = shot.pixelAt(x, y);
       EXPECT_TRUE(p.r > 0 || p.g > 0 || p.b > 0) << x << "," << y;
@@ -67,8 +61,8 @@ TEST_F(TitleRenderTest, OtherScreenShapesShowTheWholeTitle) {
   }
 }
 
-// For the eye (saved in the test folder): the award's message box in both languages, the
-// loading scene on its way and the help over the title.
+// The award's message box in both languages, the loading scene on its way and the help over the
+// title.
 TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
   for (const char* lang : {"en", "zh"}) {
     SCOPED_TRACE(lang);
@@ -81,7 +75,7 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
     ASSERT_TRUE(launch());
     frames(30);
     const engine::Image award = shoot();
-    save(award, std::string("title_award_") + lang);
+    expectGolden(award, std::string("title_award_") + lang);
     ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
     engine::MessageBox::clearShown();
 
@@ -92,7 +86,7 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
     ASSERT_TRUE(loading);
     for (int i = 0; i < 12; ++i) loading->loaddingCallBack(nullptr);
     const engine::Image shot = shoot();
-    save(shot, std::string("loading_") + lang);
+    expectGolden(shot, std::string("loading_") + lang);
     // The caption is drawn: white pixels under the logo.
     int white = 0;
     for (int y = 900; y < 960; ++y)
@@ -107,8 +101,7 @@ TEST_F(TitleRenderTest, TheAwardAndTheLoadingSceneInBothLanguages) {
     ASSERT_TRUE(title);
     title->help(nullptr);
     frames(60);
-    shoot().savePng(
-        (std::filesystem::current_path() / (std::string("title_help_") + lang + ".png")).string());
+    expectGolden(shoot(), std::string("title_help_") + lang);
     director()->reset();
   }
 }

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "Classes/levels/LevelXmlParse.h"
@@ -41,6 +40,8 @@ class WindowHabits : public TitleTest {
     sdl = backend.get();
     engine::setBackend(std::move(backend));
     engine::FontAliases::instance().loadFile(GameTestSupport::resourceDir() + "/fonts/aliases.json");
+    engine::Device::setLanguageOverride(engine::LanguageType::English);  // the shots' texts
+    StringValue::resetLanguageForTests();
     TitleTest::SetUp();
     director()->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
     director()->setFixedDeltaTime(1.0f / 60);
@@ -48,6 +49,8 @@ class WindowHabits : public TitleTest {
   void TearDown() override {
     if (!sdl) return;
     TitleTest::TearDown();
+    engine::Device::clearLanguageOverride();
+    StringValue::resetLanguageForTests();
     GameTestSupport::dropOffscreenSdl();
   }
   // Frames with real time between them, so the X server's answers arrive.
@@ -95,7 +98,7 @@ class WindowHabits : public TitleTest {
     pump(1);
     engine::Image shot;
     EXPECT_TRUE(sdl->readPixels(shot));
-    shot.savePng((std::filesystem::current_path() / (name + ".png")).string());
+    GameTestSupport::expectMatchesGolden(shot, name);
     return shot;
   }
   // The node's box in window pixels (origin top-left): left, top, right, bottom.
