@@ -72,4 +72,8 @@ void Today::setLocalTimeSource(LocalTimeSource fn) {
   source() = fn ? std::move(fn) : LocalTimeSource(systemLocalTime);
 }
 
+bool Today::localTime(std::tm& out) {
+  return source()(out);
+}
+
 }  // namespace engine

@@ -25,6 +25,8 @@ class Today {
   // failing localtime). An empty source restores the real one.
   using LocalTimeSource = std::function<bool(std::tm& out)>;
   static void setLocalTimeSource(LocalTimeSource source);
+  // The local time from that source (file names stamped with the time read it too).
+  static bool localTime(std::tm& out);
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include "engine/base/HomeDirectory.h"
 #include "engine/base/Log.h"
+#include "engine/services/Today.h"
 
 namespace engine {
 
@@ -31,9 +32,8 @@ bool isDamageCode(int rc) {
 }
 
 std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
+  if (!Today::localTime(local)) return "unknown-time";
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
   return buf;

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/services/Device.h"
+#include "engine/services/Today.h"
 #include "engine/services/UserDefault.h"
 #include "game/map/MapTestKit.h"
 #include "game/support/GameTestSupport.h"
@@ -67,9 +68,22 @@ TEST_F(DamagedFileNoticeRenderTest, SavesThatCannotBeWrittenOrWereDamagedAreTold
       MyCCUserDefault::saveIntForKey(MyCCUserDefault::kSlotNewUserBonus, 1);
       ASSERT_TRUE(openMap());
       if (damaged) {
-        const std::string path = engine::UserDefault::getInstance()->getFilePath();
-        engine::UserDefault::destroyInstance();
-        std::ofstream(path, std::ios::binary) << std::string(5000, 'x');
+        // The box names the kept file and its folder: both fixed, so the shot is the same each run.
+        const std::filesystem::path saves = "/tmp/starveil-progress-reset";
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+        engine::UserDefault::setDataDirectory(saves.string());
+        std::ofstream(saves / "userdefault.sqlite", std::ios::binary) << std::string(5000, 'x');
+        engine::Today::setLocalTimeSource([](std::tm& out) {
+          out = std::tm{};
+          out.tm_year = 2027 - 1900;
+          out.tm_mon = 0;
+          out.tm_mday = 2;
+          out.tm_hour = 18;
+          out.tm_min = 34;
+          out.tm_sec = 24;
+          return true;
+        });
       } else {
         engine::UserDefault::setDataDirectory(blocker + "/saves");
       }
@@ -79,6 +93,8 @@ TEST_F(DamagedFileNoticeRenderTest, SavesThatCannotBeWrittenOrWereDamagedAreTold
                                (language == engine::LanguageType::English ? "en" : "zh");
       shoot(name);
       EXPECT_EQ(engine::MessageBox::shown().size(), 1u);
+      engine::Today::setLocalTimeSource(nullptr);
+      if (damaged) std::filesystem::remove_all("/tmp/starveil-progress-reset");
     }
   }
   std::filesystem::remove(blocker);
