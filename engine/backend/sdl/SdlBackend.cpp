@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/backend/Image.h"
+#include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -31,18 +32,6 @@ KeyCode scrollingKey(SDL_Scancode code) {
     default:
       return KeyCode::None;
   }
-}
-
-std::string envOr(const char* name, const char* fallback) {
-  const char* v = SDL_getenv(name);
-  return v ? v : fallback;
-}
-
-// The dummy and offscreen video drivers have no accelerated renderer; asking for one only fails.
-bool wantsSoftwareRenderer() {
-  if (envOr("SDL_RENDER_DRIVER", "") == "software") return true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 // A 2:3 window within 85% of the display's usable area, at most 640 x 960.
@@ -121,26 +110,22 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
       logError(std::string("window could not be opened: ") + SDL_GetError());
       return false;
     }
-    const bool software = wantsSoftwareRenderer();
-    // Otherwise SDL backs a software window with a GPU texture it loads a GL driver for.
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!software) {
-      Uint32 flags = SDL_RENDERER_ACCELERATED;
-      if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-      renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = openWindowRenderer(window_, options.vsync);
     if (!renderer_) {
       logError(std::string("no SDL renderer: ") + SDL_GetError());
       return false;
     }
   }
-  logInfo("SDL renderer: " + rendererName() + (surface_ ? " (offscreen)" : ""));
+  softwareRenderer_ = rendererName() == "software";
+  presenter_.attach(renderer_, surface_ || softwareRenderer_);
+  logInfo("SDL renderer: " + rendererName() + (surface_ ? " (offscreen)" : "") +
+          (presenter_.active() ? ", frames kept in a texture" : ""));
   return true;
 }
 
 SdlBackend::~SdlBackend() {
   dropPrefixCache();
+  presenter_.detach();
   for (auto& entry : textures_) SDL_DestroyTexture(entry.second.texture);
   textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -250,6 +235,12 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
       if (!backgrounded_) return false;
       backgrounded_ = false;
       out.type = BackendEvent::Type::Foreground;
+      return true;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The kept frame went with the textures: the whole window is painted again.
+      presenter_.lose();
+      out.type = BackendEvent::Type::Expose;
       return true;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -371,8 +362,9 @@ void SdlBackend::setDrawArea(int x, int y, int width, int height) {
 
 bool SdlBackend::keepsLastFrame() const {
   // An offscreen surface and a software window surface hold their pixels between frames; a GPU
-  // back buffer is undefined after a present, so there every frame is drawn whole.
-  return surface_ || rendererName() == "software";
+  // back buffer is undefined after a present, so there the frame is kept in a texture, or, where
+  // the renderer cannot, drawn whole every time.
+  return surface_ || softwareRenderer_ || presenter_.active();
 }
 
 bool SdlBackend::isFullscreen() const {
@@ -434,7 +426,7 @@ void SdlBackend::updatePrefixCache(bool redrawAll) {
   SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
   SDL_RenderClear(renderer_);
   replayCalls(0, same, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, presenter_.active() ? presenter_.target() : nullptr);
   prefixCalls_ = same;
   framesSincePrefix_ = 0;
 }
@@ -463,10 +455,13 @@ void SdlBackend::startRegion(const SDL_Rect* region) {
 
 void SdlBackend::endFrame() {
   const int w = static_cast<int>(drawnSize_.width), h = static_cast<int>(drawnSize_.height);
-  const bool redrawAll = redrawAll_ || !keepsLastFrame();
+  bool freshTarget = false;
+  if (presenter_.active() && !presenter_.bind(w, h, freshTarget)) dropPrefixCache();
+  const bool redrawAll = redrawAll_ || freshTarget || !keepsLastFrame();
   const std::vector<SDL_Rect> regions = damage_.changedRegions(redrawAll, w, h);
   if (regions.empty()) {
     // Nothing changed on screen: the last frame stands, nothing is drawn or presented.
+    presenter_.unbind();
     damage_.finish();
     return;
   }
@@ -508,6 +503,8 @@ void SdlBackend::endFrame() {
   if (surface_) {
     // Offscreen: the surface is the frame; flushing the command queue is enough.
     SDL_RenderFlush(renderer_);
+  } else if (presenter_.active()) {
+    presenter_.present();
   } else {
     SDL_RenderPresent(renderer_);
   }
@@ -633,7 +630,9 @@ bool SdlBackend::readPixels(Image& out) {
   const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
   if (w <= 0 || h <= 0) return false;
   std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
+  // Where frames are kept in a texture, the back buffer after a present holds nothing certain.
+  if (!presenter_.read(w, h, pixels.data(), w * 4) &&
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
     logError(std::string("frame could not be read: ") + SDL_GetError());
     return false;
   }

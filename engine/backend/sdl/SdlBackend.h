@@ -9,6 +9,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FrameDamage.h"
+#include "engine/backend/sdl/FramePresenter.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ class SdlBackend : public Backend {
   bool isOffscreen() const { return surface_ != nullptr; }
   // The renderer's name ("software", "opengl", ...), for logs and tests.
   std::string rendererName() const;
+  // Frames are kept in a texture of their own and shown as one copy (GL renderers).
+  bool presentsFromTexture() const { return presenter_.active(); }
   int liveTextureCount() const { return static_cast<int>(textures_.size()); }
   // Frames that changed a pixel and were shown; a frame identical to the last is not shown again.
   unsigned long presentedFrames() const { return presentedFrames_; }
@@ -107,6 +110,8 @@ class SdlBackend : public Backend {
   bool backgrounded_ = false;
   std::vector<SDL_Vertex> sdlVertices_;  // reused per call
   FrameDamage damage_;
+  FramePresenter presenter_;
+  bool softwareRenderer_ = false;  // SDL's software renderer: the window keeps its pixels
   Color4B clear_{0, 0, 0, 255};
   Size drawnSize_;
   SDL_Rect drawArea_{0, 0, 0, 0};  // empty: the whole window
