@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto backend = engine::SdlBackend::create();
+  engine::SdlBackendOptions windowOptions;
+  // The window opens where and as big as the player left it.
+  windowOptions.placementFile = engine::UserDefault::getDataDirectory() + "/window-placement.txt";
+  auto backend = engine::SdlBackend::create(windowOptions);
   if (!backend) {
     std::fprintf(stderr, "starveil: no display to open a window on\n");
     return 1;

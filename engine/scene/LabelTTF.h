@@ -11,7 +11,9 @@ namespace engine {
 // points, fill colour, an optional fixed box with alignment and wrapping, drop shadow and stroke.
 // The node's colour tints the drawn text as for any sprite. Every change updates the content
 // size at once (it is measured, which is cheap) and draws the text on the next frame, so a run of
-// setters draws it once. Content size = the drawn picture's size, shadow and stroke included.
+// setters draws it once. Content size = the drawn picture's size, shadow and stroke included,
+// in points. The picture itself is drawn at the window's pixels per point (in sixteenths), so a
+// text stays sharp in a large window; it is drawn again when that scale changes.
 class LabelTTF : public Sprite {
  public:
   static LabelTTF* create();
@@ -58,7 +60,7 @@ class LabelTTF : public Sprite {
 
   // Draws the text now if anything changed since it was last drawn.
   void updateTexture();
-  void prepareToDraw() override { updateTexture(); }
+  void prepareToDraw() override;
 
  protected:
   LabelTTF() = default;
@@ -70,6 +72,7 @@ class LabelTTF : public Sprite {
   std::string text_;
   TextStyle style_;
   bool dirty_ = true;
+  float rasterScale_ = 1;  // pixels per point of the picture drawn last
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FrameDamage.h"
 #include "engine/backend/sdl/FramePresenter.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ struct SdlBackendOptions {
   int width = 0;
   int height = 0;
   bool vsync = true;
+  // Where the window's last size and place are kept between runs (empty: nowhere). A window
+  // opened without a size of its own takes them, when they still fit a display.
+  std::string placementFile;
 };
 
 // The SDL2 backend: a window (or an offscreen surface), an SDL renderer, textures from Images,
@@ -92,6 +96,10 @@ class SdlBackend : public Backend {
 
   SdlBackend() = default;
   bool open(const SdlBackendOptions& options);
+  bool openWindow(const SdlBackendOptions& options);
+  // Keeps the window's size and place while it is neither full screen nor maximised: what the
+  // next run opens with.
+  void notePlacement();
   Vec2 windowToFramePixels(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
@@ -112,6 +120,8 @@ class SdlBackend : public Backend {
   FrameDamage damage_;
   FramePresenter presenter_;
   bool softwareRenderer_ = false;  // SDL's software renderer: the window keeps its pixels
+  std::string placementFile_;
+  WindowPlacement placement_;
   Color4B clear_{0, 0, 0, 255};
   Size drawnSize_;
   SDL_Rect drawArea_{0, 0, 0, 0};  // empty: the whole window
