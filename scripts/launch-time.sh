@@ -27,8 +27,8 @@ unset SDL_VIDEODRIVER
 best=""
 for _ in $(seq "$RUNS"); do
   DATA=$(mktemp -d)
-  # 1200 pixels high: the window's default size then is the design size, 640 x 960.
-  line=$(STARVEIL_LAUNCH_TIMING=1 xvfb-run -a -s "-screen 0 1280x1200x24" \
+  # 1130 pixels high: the window's first size then is the design size, 640 x 960.
+  line=$(STARVEIL_LAUNCH_TIMING=1 xvfb-run -a -s "-screen 0 1280x1130x24" \
     "$BIN" --data-dir "$DATA" "$@" 2>/dev/null | grep '^launch-window ' || true)
   rm -rf "$DATA"
   seconds=${line#launch-window }

@@ -58,6 +58,8 @@ class SdlBackend : public Backend {
   bool readPixels(Image& out) override;
 
   bool isOffscreen() const { return surface_ != nullptr; }
+  // The window (null offscreen), for the window's own habits and tests.
+  SDL_Window* sdlWindow() const { return window_; }
   // The renderer's name ("software", "opengl", ...), for logs and tests.
   std::string rendererName() const;
   // Frames are kept in a texture of their own and shown as one copy (GL renderers).

@@ -35,6 +35,25 @@ TEST_F(MapRenderTest, AFreshInstallMatchesTheGolden) {
   EXPECT_EQ(golden.failure, "");
 }
 
+// The map at rest: only the breathing level button moves, at most 30 times a second, and only
+// its own corner of the window is drawn again.
+TEST_F(MapRenderTest, AtRestOnlyTheBreathingButtonIsDrawnAgainThirtyTimesASecond) {
+  GameTestSupport::clearStore();
+  ASSERT_TRUE(openMap());
+  seconds(2);
+  const unsigned long shown = sdl->presentedFrames();
+  long largest = 0;
+  for (int i = 0; i < 60; ++i) {
+    const unsigned long before = sdl->presentedFrames();
+    director()->drawScene();
+    if (sdl->presentedFrames() > before) largest = std::max(largest, sdl->lastRedrawnPixels());
+  }
+  EXPECT_LE(sdl->presentedFrames() - shown, 31u);
+  EXPECT_GE(sdl->presentedFrames() - shown, 25u) << "the button stopped breathing";
+  // The button, a tenth larger at the top of its breath, and a pixel around.
+  EXPECT_LT(largest, 160L * 160) << "more than the button was drawn again";
+}
+
 // The rate request in both of its languages and the coming-soon notice: every text inside its
 // panel (the shots are saved beside the test to look at).
 TEST_F(MapRenderTest, TheRatingDialogsKeepTheirTextsInsideThePanel) {
