@@ -9,7 +9,7 @@
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchWindow.h"
 #include "bench/BusiestLevel.h"
 #include "bench/FrameRecorder.h"
 #include "engine/backend/Image.h"
@@ -23,31 +23,15 @@
 
 namespace {
 
-constexpr int kFrameW = 640, kFrameH = 960;
+constexpr int kFrameW = 640, kFrameH = 960;  // offscreenWindow()'s
 // Seconds of play before the frame is taken: the banner gone, the balls fallen.
 constexpr int kSettleFrames = 10 * 60;
-
-std::unique_ptr<engine::Backend> offscreenWindow() {
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  engine::SdlBackendOptions options;
-  options.offscreen = true;
-  options.width = kFrameW;
-  options.height = kFrameH;
-  return engine::SdlBackend::create(options);
-}
 
 // The busiest level on `backend`, played until its balls lie, then held still (paused), so
 // every frame after it is the same one drawn again; its number, or 0 when it could not open.
 int openBusiestLevelAtRest(std::unique_ptr<engine::Backend> backend) {
-  static BenchStore store;
-  if (!store.use() || !backend) return 0;
-  engine::setBackend(std::move(backend));
-  engine::FileUtils::getInstance()->setResourceRoot(STARVEIL_RESOURCE_DIR);
+  if (!launchOn(std::move(backend))) return 0;
   engine::Director* director = engine::Director::getInstance();
-  director->reset();
-  director->setFixedDeltaTime(1.f / 60);
-  AppDelegate().applicationDidFinishLaunching();
-  PlayResources::ensureLoaded();
   const int level = busiestLevel();
   if (level <= 0) return 0;
   engine::Random::seed(42);
@@ -59,14 +43,6 @@ int openBusiestLevelAtRest(std::unique_ptr<engine::Backend> backend) {
   return level;
 }
 
-void tearDown() {
-  engine::Director::getInstance()->reset();
-  engine::AutoreleasePool::instance().clear();
-  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-  engine::TextureCache::destroyInstance();
-  engine::setBackend(nullptr);
-}
-
 void drawWhole() {
   engine::Director::getInstance()->redrawAll();
   engine::Director::getInstance()->drawScene();
@@ -76,13 +52,13 @@ void BM_LevelFullFrame(benchmark::State& state) {
   const int level = openBusiestLevelAtRest(offscreenWindow());
   if (!level) {
     state.SkipWithError("no window, resources or level (build the game first)");
-    tearDown();
+    tearDownWindow();
     return;
   }
   for (auto _ : state) drawWhole();
   state.counters["level"] = level;
   state.counters["draw_calls"] = engine::currentBackend()->drawCallsLastFrame();
-  tearDown();
+  tearDownWindow();
 }
 BENCHMARK(BM_LevelFullFrame)->Unit(benchmark::kMicrosecond);
 
@@ -92,7 +68,7 @@ void BM_RawSdlLevelFullFrame(benchmark::State& state) {
   const int level = openBusiestLevelAtRest(std::move(owned));
   if (!level) {
     state.SkipWithError("no window, resources or level (build the game first)");
-    tearDown();
+    tearDownWindow();
     return;
   }
   recorder->forgetFrames();
@@ -100,7 +76,7 @@ void BM_RawSdlLevelFullFrame(benchmark::State& state) {
   engine::Image shot;
   recorder->readPixels(shot);
   RawSdlFrames raw(*recorder, kFrameW, kFrameH);
-  tearDown();
+  tearDownWindow();
   if (!raw.ready()) {
     state.SkipWithError("no software renderer");
     return;

@@ -15,7 +15,7 @@
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchWindow.h"
 #include "bench/FrameRecorder.h"
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -28,41 +28,12 @@
 
 namespace {
 
-constexpr int kFrameW = 640, kFrameH = 960;
+constexpr int kFrameW = 640, kFrameH = 960;  // offscreenWindow()'s
 // Half-way up the map, between two pictures, so two of them and a dozen buttons show.
 constexpr float kMidScrollOffset = -11000;
 // The glide: this many frames, this many points a frame, then back to the start.
 constexpr int kGlideFrames = 120;
 constexpr float kGlideStep = 12;
-
-std::unique_ptr<engine::Backend> offscreenWindow() {
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  engine::SdlBackendOptions options;
-  options.offscreen = true;
-  options.width = kFrameW;
-  options.height = kFrameH;
-  return engine::SdlBackend::create(options);
-}
-
-// The game launched on `backend` (null: none could be made).
-bool launch(std::unique_ptr<engine::Backend> backend) {
-  static BenchStore store;
-  if (!store.use() || !backend) return false;
-  engine::setBackend(std::move(backend));
-  engine::FileUtils::getInstance()->setResourceRoot(STARVEIL_RESOURCE_DIR);
-  engine::Director::getInstance()->reset();
-  engine::Director::getInstance()->setFixedDeltaTime(1.f / 60);
-  AppDelegate().applicationDidFinishLaunching();
-  PlayResources::ensureLoaded();
-  return !LevelXmlParse::getGameLevelData().empty();
-}
-
-void tearDown() {
-  engine::Director::getInstance()->reset();
-  engine::AutoreleasePool::instance().clear();
-  engine::TextureCache::destroyInstance();
-  engine::setBackend(nullptr);
-}
 
 MapSceneLayer* openMapMidScroll() {
   engine::Scene* scene = MapSceneLayer::createScene();
@@ -82,47 +53,47 @@ void glideTo(MapSceneLayer* map, long i) {
 }
 
 void BM_MapStillFrame(benchmark::State& state) {
-  if (!launch(offscreenWindow())) {
+  if (!launchOn(offscreenWindow())) {
     state.SkipWithError("no window or resources (build the game first)");
     return;
   }
   if (!openMapMidScroll()) {
     state.SkipWithError("the map did not open");
-    tearDown();
+    tearDownWindow();
     return;
   }
   engine::Director* director = engine::Director::getInstance();
   for (auto _ : state) director->drawScene();
   state.counters["draw_calls"] = engine::currentBackend()->drawCallsLastFrame();
-  tearDown();
+  tearDownWindow();
 }
 BENCHMARK(BM_MapStillFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MapScrollFrame(benchmark::State& state) {
-  if (!launch(offscreenWindow())) {
+  if (!launchOn(offscreenWindow())) {
     state.SkipWithError("no window or resources (build the game first)");
     return;
   }
   MapSceneLayer* map = openMapMidScroll();
   if (!map) {
     state.SkipWithError("the map did not open");
-    tearDown();
+    tearDownWindow();
     return;
   }
   long frame = 0;
   for (auto _ : state) glideTo(map, frame++);
   state.counters["draw_calls"] = engine::currentBackend()->drawCallsLastFrame();
-  tearDown();
+  tearDownWindow();
 }
 BENCHMARK(BM_MapScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RawSdlMapScrollFrame(benchmark::State& state) {
   auto owned = std::make_unique<FrameRecorder>(offscreenWindow());
   FrameRecorder* recorder = owned.get();
-  MapSceneLayer* map = launch(std::move(owned)) ? openMapMidScroll() : nullptr;
+  MapSceneLayer* map = launchOn(std::move(owned)) ? openMapMidScroll() : nullptr;
   if (!map) {
     state.SkipWithError("no window, resources or map");
-    tearDown();
+    tearDownWindow();
     return;
   }
   recorder->forgetFrames();
@@ -130,7 +101,7 @@ void BM_RawSdlMapScrollFrame(benchmark::State& state) {
   engine::Image shot;
   recorder->readPixels(shot);
   RawSdlFrames raw(*recorder, kFrameW, kFrameH);
-  tearDown();
+  tearDownWindow();
   if (!raw.ready()) {
     state.SkipWithError("no software renderer");
     return;
@@ -145,14 +116,14 @@ void BM_RawSdlMapScrollFrame(benchmark::State& state) {
 BENCHMARK(BM_RawSdlMapScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MapSceneCreate(benchmark::State& state) {
-  if (!launch(offscreenWindow())) {
+  if (!launchOn(offscreenWindow())) {
     state.SkipWithError("no window or resources (build the game first)");
     return;
   }
   // The first build loads every picture; the measured ones find them cached.
   if (!openMapMidScroll()) {
     state.SkipWithError("the map did not open");
-    tearDown();
+    tearDownWindow();
     return;
   }
   for (auto _ : state) {
@@ -160,7 +131,7 @@ void BM_MapSceneCreate(benchmark::State& state) {
     benchmark::DoNotOptimize(scene);
     engine::AutoreleasePool::instance().clear();
   }
-  tearDown();
+  tearDownWindow();
 }
 BENCHMARK(BM_MapSceneCreate)->Unit(benchmark::kMillisecond);
 
