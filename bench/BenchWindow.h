@@ -8,6 +8,8 @@
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
 #include "bench/BenchStore.h"
+#include "bench/FrameRecorder.h"
+#include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -47,4 +49,18 @@ inline void tearDownWindow() {
   engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
   engine::TextureCache::destroyInstance();
   engine::setBackend(nullptr);
+}
+
+// Raw SDL frames of what the game drew through `recorder` (its last frame shown now), the window
+// torn down; `differing` is the share of that frame's pixels the raw one draws otherwise. Null
+// where SDL gives no software renderer.
+inline std::unique_ptr<RawSdlFrames> rawFramesOf(FrameRecorder& recorder, double& differing) {
+  engine::Image shot;
+  recorder.readPixels(shot);
+  auto raw = std::make_unique<RawSdlFrames>(recorder, shot.width(), shot.height());
+  tearDownWindow();
+  if (!raw->ready()) return nullptr;
+  raw->draw(raw->frameCount() - 1);
+  differing = raw->differingShare(shot);
+  return raw;
 }

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kFrameW = 640, kFrameH = 960;  // offscreenWindow()'s
 // Seconds of play before the frame is taken: the banner gone, the balls fallen.
 constexpr int kSettleFrames = 10 * 60;
 
@@ -73,19 +72,16 @@ void BM_RawSdlLevelFullFrame(benchmark::State& state) {
   }
   recorder->forgetFrames();
   drawWhole();
-  engine::Image shot;
-  recorder->readPixels(shot);
-  RawSdlFrames raw(*recorder, kFrameW, kFrameH);
-  tearDownWindow();
-  if (!raw.ready()) {
+  double differing = 1;
+  const std::unique_ptr<RawSdlFrames> raw = rawFramesOf(*recorder, differing);
+  if (!raw) {
     state.SkipWithError("no software renderer");
     return;
   }
-  raw.draw(0);
-  state.counters["differing_share"] = raw.differingShare(shot);
-  for (auto _ : state) raw.draw(0);
+  for (auto _ : state) raw->draw(0);
+  state.counters["differing_share"] = differing;
   state.counters["level"] = level;
-  state.counters["draw_calls"] = raw.callsIn(0);
+  state.counters["draw_calls"] = raw->callsIn(0);
 }
 BENCHMARK(BM_RawSdlLevelFullFrame)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kFrameW = 640, kFrameH = 960;  // offscreenWindow()'s
 // Half-way up the map, between two pictures, so two of them and a dozen buttons show.
 constexpr float kMidScrollOffset = -11000;
 // The glide: this many frames, this many points a frame, then back to the start.
@@ -97,21 +96,18 @@ void BM_RawSdlMapScrollFrame(benchmark::State& state) {
     return;
   }
   recorder->forgetFrames();
+  // Backwards, so the frame left on the window is the glide's first.
   for (long i = kGlideFrames - 1; i >= 0; --i) glideTo(map, i);
-  engine::Image shot;
-  recorder->readPixels(shot);
-  RawSdlFrames raw(*recorder, kFrameW, kFrameH);
-  tearDownWindow();
-  if (!raw.ready()) {
+  double differing = 1;
+  const std::unique_ptr<RawSdlFrames> raw = rawFramesOf(*recorder, differing);
+  if (!raw) {
     state.SkipWithError("no software renderer");
     return;
   }
-  // The last frame recorded is the glide's first.
-  raw.draw(raw.frameCount() - 1);
-  state.counters["differing_share"] = raw.differingShare(shot);
   std::size_t frame = 0;
-  for (auto _ : state) raw.draw(frame++ % raw.frameCount());
-  state.counters["draw_calls"] = raw.callsIn(0);
+  for (auto _ : state) raw->draw(frame++ % raw->frameCount());
+  state.counters["differing_share"] = differing;
+  state.counters["draw_calls"] = raw->callsIn(0);
 }
 BENCHMARK(BM_RawSdlMapScrollFrame)->Unit(benchmark::kMicrosecond);
 
