@@ -121,19 +121,27 @@ TEST_F(UnderX, WithoutDirectRenderingTheDefaultIsSoftwareAndTheLogSaysWhy) {
   EXPECT_EQ(log.countContaining("software rasteriser"), 1u);
 }
 
+// On GL and on GLES 2 (the browser's renderer).
 TEST_F(UnderX, OnGlFramesKeptInATextureComeOutAsWholeFrames) {
   // Mesa holds a few allocations in its libraries' globals until the process ends; with the
   // libraries kept loaded they stay reachable, rather than leaking when SDL unloads GL.
-  for (const char* library : {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
-                              "libGLdispatch.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+  for (const char* library :
+       {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libEGL.so.1", "libEGL_mesa.so.0", "libGLESv2.so.2",
+        "libglapi.so.0", "libGLdispatch.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
     dlopen(library, RTLD_LAZY | RTLD_NODELETE);
-  askRenderer("opengl");
-  auto backend = open(64, 96);
-  ASSERT_TRUE(backend);
-  if (backend->rendererName() != "opengl") GTEST_SKIP() << "no GL on this display (Mesa's GL drivers)";
-  EXPECT_TRUE(backend->presentsFromTexture());
-  // The GL rasteriser may round an edge of a turned picture differently inside a clip.
-  expectPartialFramesMatchWholeFrames(*backend, 2);
+  int tried = 0;
+  for (const char* driver : {"opengl", "opengles2"}) {
+    SCOPED_TRACE(driver);
+    askRenderer(driver);
+    auto backend = open(64, 96);
+    ASSERT_TRUE(backend);
+    if (backend->rendererName() != driver) continue;
+    ++tried;
+    EXPECT_TRUE(backend->presentsFromTexture());
+    // The GL rasteriser may round an edge of a turned picture differently inside a clip.
+    expectPartialFramesMatchWholeFrames(*backend, 2);
+  }
+  if (tried == 0) GTEST_SKIP() << "no GL on this display (Mesa's GL drivers)";
 }
 
 }  // namespace
