@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a Release tree with the benchmarks and runs them without a window:
 #   ./bench.sh                 every benchmark (JSON in build/bench/results.json), then the window's
-#                              idle cost and launch under Xvfb; ends with a table of every figure
-#                              beside its goal (scripts/bench-figures.py), a missed one marked so
+#                              idle cost (with SDL's default renderer and with the software one)
+#                              and launch under Xvfb; ends with a table of every figure beside its
+#                              goal (scripts/bench-figures.py), a missed one marked so
 #   ./bench.sh --filter RE     only the benchmarks whose names match RE (no window measures)
 #   ./bench.sh --soak [N]      the long soak instead: the greedy bot over every level N times
 #                              (default 20); fails unless every level ends won or failed
@@ -129,7 +130,8 @@ awk '
   /"cpu_time":/  { gsub(/,/, "", $2); cpu[name] = $2 }
   END {
     printf "\nRatios (CPU time):\n"
-    n = split("BM_FieldStep:BM_RawBox2DStep BM_EngineDraw300Sprites:BM_RawSdlDraw300Quads", pairs, " ")
+    n = split("BM_FieldStep:BM_RawBox2DStep BM_EngineDraw300Sprites:BM_RawSdlDraw300Quads " \
+              "BM_MapScrollFrame:BM_RawSdlMapScrollFrame BM_LevelFullFrame:BM_RawSdlLevelFullFrame", pairs, " ")
     for (i = 1; i <= n; ++i) {
       split(pairs[i], p, ":")
       if ((p[1] in cpu) && (p[2] in cpu) && cpu[p[2]] > 0)
@@ -137,28 +139,42 @@ awk '
     }
   }' "$RESULTS"
 
-# What the window costs at rest and how fast it opens, measured under Xvfb (about 40 s).
+# What the window costs at rest and how fast it opens, measured under Xvfb (about 80 s): with
+# SDL's default renderer (what a player gets) and with the software renderer ("-sw" keys).
 MEASURES="$BUILD/measures.txt"
 : > "$MEASURES"
 GAME="$BUILD/apps/starveil"
+KEYS="idle-level idle-map idle-title idle-paused rss-level"
 if [ -n "$FILTER" ]; then
-  for key in idle-level idle-paused idle-title launch-window; do echo "$key - not run (--filter)"; done >> "$MEASURES"
+  for key in $KEYS; do echo "$key - not run (--filter)"; echo "$key-sw - not run (--filter)"; done >> "$MEASURES"
+  echo "launch-window - not run (--filter)" >> "$MEASURES"
 elif ! command -v xvfb-run >/dev/null 2>&1; then
-  for key in idle-level idle-paused idle-title launch-window; do echo "$key - xvfb-run is missing"; done >> "$MEASURES"
+  for key in $KEYS; do echo "$key - xvfb-run is missing"; echo "$key-sw - xvfb-run is missing"; done >> "$MEASURES"
+  echo "launch-window - xvfb-run is missing" >> "$MEASURES"
 else
-  echo "Window measures under Xvfb: a level at rest, a paused window, the title waiting (20 s each), the launch"
-  idle() {  # KEY IDLE-CPU-ARGS...: one line "KEY PERCENT", or "KEY - why"
-    local key=$1 line
-    shift
-    line=$(scripts/idle-cpu.sh "$GAME" "$@" 2>/dev/null | grep '^idle-cpu ' || true)
-    if [ -n "$line" ]; then echo "$key ${line##* }"; else echo "$key - the game stopped before the measure"; fi
+  echo "Window measures under Xvfb: a level and the map at rest, the title waiting, a paused window (20 s each, per renderer), the launch"
+  idle() {  # KEY RENDERER IDLE-CPU-ARGS...: "KEY PERCENT" (and "rss-level MB" for a level), or "KEY - why"
+    local key=$1 renderer=$2 lines suffix=""
+    shift 2
+    [ "$renderer" = software ] && suffix=-sw
+    lines=$(scripts/idle-cpu.sh "$GAME" --renderer "$renderer" "$@" 2>/dev/null || true)
+    if grep -q '^idle-cpu ' <<<"$lines"; then
+      echo "$key$suffix $(grep '^idle-cpu ' <<<"$lines" | awk '{ print $3 }')"
+      [ "$key" = idle-level ] && echo "rss-level$suffix $(grep '^idle-rss ' <<<"$lines" | awk '{ print $3 }')"
+    else
+      echo "$key$suffix - the game stopped before the measure"
+    fi
+    return 0
   }
-  # Side by side: each reads only its own process's CPU time.
-  idle idle-level -- --level 1 > "$BUILD/idle-level.txt" &
-  idle idle-paused --pause -- --level 1 > "$BUILD/idle-paused.txt" &
-  idle idle-title > "$BUILD/idle-title.txt" &
-  wait
-  cat "$BUILD/idle-level.txt" "$BUILD/idle-paused.txt" "$BUILD/idle-title.txt" >> "$MEASURES"
+  for renderer in default software; do
+    # Side by side: each reads only its own process's CPU time.
+    idle idle-level "$renderer" -- --level 1 > "$BUILD/idle-level.txt" &
+    idle idle-map "$renderer" --map > "$BUILD/idle-map.txt" &
+    idle idle-title "$renderer" > "$BUILD/idle-title.txt" &
+    idle idle-paused "$renderer" --pause -- --level 1 > "$BUILD/idle-paused.txt" &
+    wait
+    cat "$BUILD/idle-level.txt" "$BUILD/idle-map.txt" "$BUILD/idle-title.txt" "$BUILD/idle-paused.txt" >> "$MEASURES"
+  done
   scripts/launch-time.sh "$GAME" >> "$MEASURES" || true  # a failed launch is told in the table
 fi
 python3 scripts/bench-figures.py "$RESULTS" "$MEASURES"

@@ -18,7 +18,7 @@ fi
 case "${1:-}" in
   -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
 esac
-ALL=(level_xml plist layout store_keys json_records command image offerwall_ledger)
+ALL=(level_xml xml_tree plist layout store_keys json_records command image offerwall_ledger)
 TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=("${ALL[@]}")
 for t in "${TARGETS[@]}"; do

@@ -23,6 +23,7 @@
 #include "apps/headless/Bot.h"
 #include "apps/headless/BotOptions.h"
 #include "bench/BenchStore.h"
+#include "bench/BusiestLevel.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -56,17 +57,6 @@ bool launch() {
   AppDelegate().applicationDidFinishLaunching();
   PlayResources::ensureLoaded();
   return !LevelXmlParse::getGameLevelData().empty();
-}
-
-int busiestLevel() {
-  int best = 0, balls = -1;
-  for (const auto& entry : LevelXmlParse::getGameLevelData()) {
-    if (entry.second->getBallsCount() > balls) {
-      balls = entry.second->getBallsCount();
-      best = entry.first;
-    }
-  }
-  return best;
 }
 
 BallsContainer* runningField() {

@@ -1,6 +1,7 @@
-// The zodiac map: one frame in mid-scroll through the engine (scroll view culling, 364 level
-// buttons, 24 pictures) against the same visible pictures and buttons drawn with SDL itself,
-// and building the map scene from cached textures.
+// The zodiac map: a frame in which nothing changed (the cost of finding that out), frames of the
+// map while it glides (every frame new: scroll view culling, 364 level buttons, the pictures,
+// the damage tracking, all of it drawn) against SDL alone drawing the same triangles of the same
+// frames, and building the map scene from cached textures.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,11 +12,11 @@
 #include <vector>
 
 #include "Classes/levels/LevelXmlParse.h"
-#include "Classes/map/LevelItemView.h"
 #include "Classes/map/MapSceneLayer.h"
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchWindow.h"
+#include "bench/FrameRecorder.h"
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -24,43 +25,14 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/scene/Sprite.h"
 
 namespace {
 
-constexpr int kFrameW = 640, kFrameH = 960;
 // Half-way up the map, between two pictures, so two of them and a dozen buttons show.
 constexpr float kMidScrollOffset = -11000;
-
-bool useOffscreenWindow() {
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  engine::SdlBackendOptions options;
-  options.offscreen = true;
-  options.width = kFrameW;
-  options.height = kFrameH;
-  auto backend = engine::SdlBackend::create(options);
-  if (!backend) return false;
-  engine::setBackend(std::move(backend));
-  return true;
-}
-
-bool launch() {
-  static BenchStore store;
-  if (!store.use() || !useOffscreenWindow()) return false;
-  engine::FileUtils::getInstance()->setResourceRoot(STARVEIL_RESOURCE_DIR);
-  engine::Director::getInstance()->reset();
-  engine::Director::getInstance()->setFixedDeltaTime(1.f / 60);
-  AppDelegate().applicationDidFinishLaunching();
-  PlayResources::ensureLoaded();
-  return !LevelXmlParse::getGameLevelData().empty();
-}
-
-void tearDown() {
-  engine::Director::getInstance()->reset();
-  engine::AutoreleasePool::instance().clear();
-  engine::TextureCache::destroyInstance();
-  engine::setBackend(nullptr);
-}
+// The glide: this many frames, this many points a frame, then back to the start.
+constexpr int kGlideFrames = 120;
+constexpr float kGlideStep = 12;
 
 MapSceneLayer* openMapMidScroll() {
   engine::Scene* scene = MapSceneLayer::createScene();
@@ -72,112 +44,82 @@ MapSceneLayer* openMapMidScroll() {
   return map;
 }
 
-void BM_MapFrame(benchmark::State& state) {
-  if (!launch()) {
+// Frame i of the glide.
+void glideTo(MapSceneLayer* map, long i) {
+  const float offset = kMidScrollOffset - static_cast<float>(i % kGlideFrames) * kGlideStep;
+  map->getScrollView()->setContentOffset(engine::Vec2(0, offset), false);
+  engine::Director::getInstance()->drawScene();
+}
+
+void BM_MapStillFrame(benchmark::State& state) {
+  if (!launchOn(offscreenWindow())) {
     state.SkipWithError("no window or resources (build the game first)");
     return;
   }
   if (!openMapMidScroll()) {
     state.SkipWithError("the map did not open");
-    tearDown();
+    tearDownWindow();
     return;
   }
   engine::Director* director = engine::Director::getInstance();
   for (auto _ : state) director->drawScene();
   state.counters["draw_calls"] = engine::currentBackend()->drawCallsLastFrame();
-  tearDown();
+  tearDownWindow();
 }
-BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapStillFrame)->Unit(benchmark::kMicrosecond);
 
-// What a frame of the map must draw at that offset, in window pixels: each visible picture or
-// icon with its file and rectangle, read from a map scene built for the purpose.
-struct Quad {
-  std::string file;
-  SDL_FRect rect;
-  bool opaque;
-};
-
-std::vector<Quad> visibleQuads() {
-  std::vector<Quad> quads;
-  if (!launch()) return quads;
-  MapSceneLayer* map = openMapMidScroll();
-  if (!map) {
-    tearDown();
-    return quads;
-  }
-  const engine::Rect view(0, 0, kFrameW, kFrameH);
-  auto add = [&](engine::Sprite* sprite, const std::string& file, bool opaque) {
-    const engine::Size s = sprite->getContentSize();
-    const engine::Vec2 lo = sprite->convertToWorldSpace(engine::Vec2::zero());
-    const engine::Vec2 hi = sprite->convertToWorldSpace(engine::Vec2(s.width, s.height));
-    const engine::Rect r(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-    if (!r.intersectsRect(view)) return;
-    quads.push_back(
-        {file, {r.origin.x, kFrameH - r.origin.y - r.size.height, r.size.width, r.size.height}, opaque});
-  };
-  engine::Node* content = map->getScrollView()->getContainer();
-  for (int n = 1; n <= MapSceneLayer::kMapPictureCount; ++n) {
-    auto* picture = dynamic_cast<engine::Sprite*>(content->getChildren()[static_cast<size_t>(n - 1)]);
-    if (picture) add(picture, "ui/pics/" + MapSceneLayer::mapPictureName(n), true);
-  }
-  for (int level = 1; level <= MapSceneLayer::kLevelCount; ++level) {
-    LevelItemView* button = map->levelButton(level);
-    if (button && button->getIcon()) add(button->getIcon(), "ui/pics/start_huise.png", false);
-  }
-  tearDown();
-  return quads;
-}
-
-void BM_RawSdlMapFrame(benchmark::State& state) {
-  const std::vector<Quad> quads = visibleQuads();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kFrameW, kFrameH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (quads.empty() || !renderer) {
-    state.SkipWithError("no map or no software renderer");
+void BM_MapScrollFrame(benchmark::State& state) {
+  if (!launchOn(offscreenWindow())) {
+    state.SkipWithError("no window or resources (build the game first)");
     return;
   }
-  std::vector<SDL_Texture*> textures;
-  for (const Quad& q : quads) {
-    engine::Image image;
-    image.initWithImageFile(std::string(STARVEIL_RESOURCE_DIR) + "/" + q.file);
-    const int w = image.width(), h = image.height();
-    SDL_Texture* t = nullptr;
-    if (q.opaque) {
-      // The map pictures are 16-bit textures in the game too.
-      std::vector<Uint16> packed(static_cast<size_t>(w) * h);
-      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, image.data(), w * 4, SDL_PIXELFORMAT_RGB565,
-                        packed.data(), w * 2);
-      t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC, w, h);
-      SDL_UpdateTexture(t, nullptr, packed.data(), w * 2);
-    } else {
-      t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
-      SDL_UpdateTexture(t, nullptr, image.data(), w * 4);
-    }
-    SDL_SetTextureBlendMode(t, q.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    textures.push_back(t);
+  MapSceneLayer* map = openMapMidScroll();
+  if (!map) {
+    state.SkipWithError("the map did not open");
+    tearDownWindow();
+    return;
   }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (size_t i = 0; i < quads.size(); ++i) SDL_RenderCopyF(renderer, textures[i], nullptr, &quads[i].rect);
-    SDL_RenderFlush(renderer);
-  }
-  state.counters["quads"] = static_cast<double>(quads.size());
-  for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  long frame = 0;
+  for (auto _ : state) glideTo(map, frame++);
+  state.counters["draw_calls"] = engine::currentBackend()->drawCallsLastFrame();
+  tearDownWindow();
 }
-BENCHMARK(BM_RawSdlMapFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapScrollFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSdlMapScrollFrame(benchmark::State& state) {
+  auto owned = std::make_unique<FrameRecorder>(offscreenWindow());
+  FrameRecorder* recorder = owned.get();
+  MapSceneLayer* map = launchOn(std::move(owned)) ? openMapMidScroll() : nullptr;
+  if (!map) {
+    state.SkipWithError("no window, resources or map");
+    tearDownWindow();
+    return;
+  }
+  recorder->forgetFrames();
+  // Backwards, so the frame left on the window is the glide's first.
+  for (long i = kGlideFrames - 1; i >= 0; --i) glideTo(map, i);
+  double differing = 1;
+  const std::unique_ptr<RawSdlFrames> raw = rawFramesOf(*recorder, differing);
+  if (!raw) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  std::size_t frame = 0;
+  for (auto _ : state) raw->draw(frame++ % raw->frameCount());
+  state.counters["differing_share"] = differing;
+  state.counters["draw_calls"] = raw->callsIn(0);
+}
+BENCHMARK(BM_RawSdlMapScrollFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MapSceneCreate(benchmark::State& state) {
-  if (!launch()) {
+  if (!launchOn(offscreenWindow())) {
     state.SkipWithError("no window or resources (build the game first)");
     return;
   }
   // The first build loads every picture; the measured ones find them cached.
   if (!openMapMidScroll()) {
     state.SkipWithError("the map did not open");
-    tearDown();
+    tearDownWindow();
     return;
   }
   for (auto _ : state) {
@@ -185,7 +127,7 @@ void BM_MapSceneCreate(benchmark::State& state) {
     benchmark::DoNotOptimize(scene);
     engine::AutoreleasePool::instance().clear();
   }
-  tearDown();
+  tearDownWindow();
 }
 BENCHMARK(BM_MapSceneCreate)->Unit(benchmark::kMillisecond);
 

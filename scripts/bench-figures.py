@@ -4,14 +4,27 @@
 RESULTS.json is Google Benchmark's JSON output; MEASURES.txt holds the measures taken outside
 the benchmarks, one a line: "KEY VALUE" (a number) or "KEY - REASON" (not measured).
 Each figure is shown as measured, its goal, and "met" or "MISSED"; one that was not measured
-says why. Exits 0 whatever the figures: a missed goal is shown, not turned into a failure."""
+says why. A ratio is the first benchmark's best time over the second's (our layer over SDL alone
+doing the same drawing). Exits 0 whatever the figures: a missed goal is shown, not turned into a
+failure."""
 import json
 import re
 import sys
 
 # key, what it is, where it comes from, how it is shown, the goal (None: shown without one)
-#   source: ("bench", benchmark name, counter or "time_s") or ("measure", key)
+#   source: ("bench", benchmark name, counter or "time_s"), ("ratio", benchmark, benchmark) or
+#           ("measure", key)
 #   goal: (">=" or "<=", number)
+# The window's measures are taken with SDL's default renderer (what a player gets) and with the
+# software renderer ("-sw" keys); both are held to the same goals.
+IDLE = [
+    ("idle-level", "a level at rest", ("<=", 15)),
+    ("idle-map", "the map at rest", ("<=", 5)),
+    ("idle-title", "the title waiting", ("<=", 2)),
+    ("idle-paused", "a paused window", ("<=", 5)),
+]
+RENDERERS = [("", "default renderer"), ("-sw", "software renderer")]
+
 FIGURES = [
     ("headless", "Headless rate, level 1", ("bench", "BM_HeadlessFrame/1", "realtime"),
      "{:.0f}x real time", (">=", 200)),
@@ -23,13 +36,22 @@ FIGURES = [
      "{:.3f} s", ("<=", 0.3)),
     ("launch-window", "Launch of the window to first frame (Xvfb)", ("measure", "launch-window"),
      "{:.3f} s", ("<=", 0.3)),
-    ("idle-level", "Idle: a level at rest", ("measure", "idle-level"), "{:.1f} % of a core", ("<=", 40)),
-    ("idle-paused", "Idle: a paused window", ("measure", "idle-paused"), "{:.1f} % of a core", ("<=", 5)),
-    ("idle-title", "Idle: the title waiting", ("measure", "idle-title"), "{:.1f} % of a core", ("<=", 5)),
+    ("map-scroll", "Map frame while gliding / raw SDL", ("ratio", "BM_MapScrollFrame", "BM_RawSdlMapScrollFrame"),
+     "{:.2f}x", ("<=", 1.5)),
+    ("level-full", "Busiest level, full redraw / raw SDL",
+     ("ratio", "BM_LevelFullFrame", "BM_RawSdlLevelFullFrame"), "{:.2f}x", ("<=", 1.1)),
+] + [
+    (key + suffix, "Idle: {} ({})".format(what, renderer), ("measure", key + suffix), "{:.1f} % of a core", goal)
+    for suffix, renderer in RENDERERS for key, what, goal in IDLE
+] + [
+    ("rss-level" + suffix, "Peak memory, a level at rest ({})".format(renderer), ("measure", "rss-level" + suffix),
+     "{:.0f} MB", None)
+    for suffix, renderer in RENDERERS
+] + [
     ("levels-parse", "Level file parse (BM_LevelsXmlParse)", ("bench", "BM_LevelsXmlParse", "time_s"),
-     "{:.2f} ms", ("<=", 0.005)),
+     "{:.2f} ms", ("<=", 0.003)),
     ("levels-parse-disk", "Level file read and parse (from disk)",
-     ("bench", "BM_LevelsXmlParseFromDisk", "time_s"), "{:.2f} ms", ("<=", 0.005)),
+     ("bench", "BM_LevelsXmlParseFromDisk", "time_s"), "{:.2f} ms", ("<=", 0.003)),
 ]
 
 UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -95,6 +117,15 @@ def main(argv):
                 why = "no counter " + source[2]
             else:
                 value = run[source[2]]
+        elif source[0] == "ratio":
+            ours, raw = benches.get(source[1]), benches.get(source[2])
+            missing = [name for name, run in ((source[1], ours), (source[2], raw)) if run is None]
+            if missing:
+                why = "; ".join(name + ": " + failed.get(name, "not run") for name in missing)
+            elif raw["time_s"] <= 0:
+                why = source[2] + " took no time"
+            else:
+                value = ours["time_s"] / raw["time_s"]
         else:
             value = values.get(source[1])
             if value is None:

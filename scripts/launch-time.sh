@@ -30,9 +30,9 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 for _ in $(seq "$RUNS"); do
   rm -rf "$WORK/saves"
-  # 1200 pixels high: the window's default size then is the design size, 640 x 960.
+  # 1130 pixels high: the window's first size then is the design size, 640 x 960.
   status=0
-  STARVEIL_LAUNCH_TIMING=1 xvfb-run -a -s "-screen 0 1280x1200x24" \
+  STARVEIL_LAUNCH_TIMING=1 xvfb-run -a -s "-screen 0 1280x1130x24" \
     "$BIN" --data-dir "$WORK/saves" "$@" >"$WORK/out" 2>"$WORK/err" || status=$?
   # The game's own failure is this script's: its status passes on, its last words with it.
   if [ "$status" -ne 0 ]; then

@@ -185,8 +185,8 @@ void Ball::tipsBallEffect() {
   const Size size = getContentSize();
   halo->setPosition(Vec2(size.width / 2, size.height / 2));
   ScaleBy* pulse = ScaleBy::create(0.3f, 0.8f);
-  halo->runAction(Sequence::create(
-      {Repeat::create(Sequence::create({pulse, pulse->reverse()}), 2), RemoveSelf::create()}));
+  halo->runAction(Ambient::create(Sequence::create(
+      {Repeat::create(Sequence::create({pulse, pulse->reverse()}), 2), RemoveSelf::create()})));
   addChild(halo, 110, field::kTagHalo);
 }
 

@@ -1,7 +1,5 @@
 #include "Classes/levels/LevelXmlParse.h"
 
-#include <tinyxml2.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -10,13 +8,15 @@
 #include "Classes/shell/MyCCUserDefault.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/XmlDocument.h"
 
 LevelDictionary LevelXmlParse::_gameLevelData;
 bool LevelXmlParse::sLoaded = false;
 
 namespace {
 
-using tinyxml2::XMLElement;
+// The file is read by XmlDocument, whose elements answer tinyxml2's element calls.
+using XMLElement = engine::XmlElement;
 
 // Takes over the one reference a new object starts with.
 template <typename T>
@@ -257,11 +257,10 @@ void applyProperty(LevelBean* level, const XMLElement* p, const std::string& fil
 
 LevelDictionary LevelXmlParse::parseLevelText(const std::string& xml, const std::string& fileName) {
   LevelDictionary levels;
-  tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-  if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+  engine::XmlDocument doc;
+  if (!doc.parse(xml.data(), xml.size())) {
     // tinyxml2's message names the element where it failed, and a name can be huge.
-    engine::logError(fileName + ": malformed level file (" +
-                     engine::quoteForLog(doc.ErrorStr() ? doc.ErrorStr() : "no root", 200) +
+    engine::logError(fileName + ": malformed level file (" + engine::quoteForLog(doc.ErrorStr(), 200) +
                      "), no levels loaded");
     return levels;
   }

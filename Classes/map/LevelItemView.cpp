@@ -85,9 +85,9 @@ void LevelItemView::setBallCount(int stars) {
 
 void LevelItemView::breathe() {
   if (breathing || !mIcon) return;
-  auto* breath = engine::RepeatForever::create(
+  auto* breath = engine::Ambient::create(engine::RepeatForever::create(
       engine::Sequence::create({engine::ScaleTo::create(1, 1.1f), engine::ScaleTo::create(1, 0.9f),
-                                engine::ScaleTo::create(1, 1.0f)}));
+                                engine::ScaleTo::create(1, 1.0f)})));
   breath->setTag(kBreathingTag);
   mIcon->runAction(breath);
   breathing = true;

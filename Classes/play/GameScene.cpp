@@ -226,8 +226,8 @@ bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visibl
   button->setSelectorName("showSetting");
   button->setAnchorPoint(Vec2(1, 0));
   button->setPosition(origin.x + visible.width, origin.y);
-  button->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1.0f)})));
+  button->runAction(engine::Ambient::create(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1.0f)}))));
   settingsMenu = engine::Menu::createWithItems({button});
   settingsMenu->setPosition(0, 0);
   settingsMenu->setTouchPriority(kSettingsMenuPriority);

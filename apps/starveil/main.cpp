@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
 
   engine::SdlBackendOptions window;
   window.iconPath = resources.root + "/desktop/icon_64.png";
+  // The window opens where and as big as the player left it.
+  window.placementFile = engine::UserDefault::getDataDirectory() + "/window-placement.txt";
   auto backend = engine::SdlBackend::create(window);
   if (!backend) {
     std::fprintf(stderr, "starveil: no display to open a window on\n");

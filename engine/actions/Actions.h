@@ -2,6 +2,7 @@
 
 // Every built-in action at once, for game code that uses many of them.
 #include "engine/actions/ActionEase.h"
+#include "engine/actions/Ambient.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"

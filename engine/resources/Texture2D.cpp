@@ -26,6 +26,7 @@ bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
   if (image.empty()) return false;
   pixelsWide_ = image.width();
   pixelsHigh_ = image.height();
+  contentSize_ = Size(static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_));
   format_ = format;
   owner_ = currentBackend();
   if (owner_) handle_ = owner_->createTexture(image, format);

@@ -1,16 +1,39 @@
 #include "engine/scene/LabelTTF.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/FontAliases.h"
 #include "engine/backend/Image.h"
+
+#include "engine/core/Director.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
 
 namespace {
+
+// The window's pixels per design point, in sixteenths: a window dragged larger draws its texts
+// again every few dozen pixels, not at every one.
+float outputScale() {
+  const float scale = Director::getInstance()->getScaleX();
+  if (!(scale > 0) || !std::isfinite(scale)) return 1;
+  return std::clamp(std::round(scale * 16) / 16, 1.f / 16, 16.f);
+}
+
+// The style with every length in pixels of a picture drawn `scale` pixels a point.
+TextStyle scaledStyle(const TextStyle& style, float scale) {
+  if (scale == 1) return style;
+  TextStyle s = style;
+  s.fontSize *= scale;
+  s.dimensions = Size(style.dimensions.width * scale, style.dimensions.height * scale);
+  s.shadowOffset = Size(style.shadowOffset.width * scale, style.shadowOffset.height * scale);
+  s.shadowBlur *= scale;
+  s.strokeWidth *= scale;
+  return s;
+}
 
 // The alias table lives with the game's resources; the first label that finds it loads it.
 void loadFontAliasesOnce() {
@@ -171,14 +194,28 @@ void LabelTTF::disableStroke(bool updateNow) {
   changed(updateNow);
 }
 
+void LabelTTF::prepareToDraw() {
+  if (outputScale() != rasterScale_) dirty_ = true;
+  updateTexture();
+}
+
 void LabelTTF::updateTexture() {
   if (!dirty_) return;
   dirty_ = false;
+  const float scale = outputScale();
+  rasterScale_ = scale;
   Image image;
   Texture2D* texture = nullptr;
-  if (TextRasterizer::instance().rasterize(text_, style_, image) && !image.empty()) {
+  if (TextRasterizer::instance().rasterize(text_, scaledStyle(style_, scale), image) && !image.empty()) {
     // Text is never a background: it keeps its alpha whatever the default format is.
     texture = Texture2D::createWithImage(image, PixelFormat::RGBA8888);
+    if (texture && scale != 1) {
+      // The finer picture covers exactly the box measured in points, which the layout keeps
+      // (rounding at the larger size may have made it a pixel or two wider or narrower).
+      Size measured;
+      TextRasterizer::instance().measure(text_, style_, measured);
+      texture->setContentSize(measured);
+    }
   }
   const Size size = texture ? texture->getContentSize() : Size();
   Sprite::setTexture(texture);

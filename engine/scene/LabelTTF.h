@@ -12,7 +12,9 @@ namespace engine {
 // points, fill colour, an optional fixed box with alignment and wrapping, drop shadow and stroke.
 // The node's colour tints the drawn text as for any sprite. Every change updates the content
 // size at once (it is measured, which is cheap) and draws the text on the next frame, so a run of
-// setters draws it once. Content size = the drawn picture's size, shadow and stroke included.
+// setters draws it once. Content size = the drawn picture's size, shadow and stroke included,
+// in points. The picture itself is drawn at the window's pixels per point (in sixteenths), so a
+// text stays sharp in a large window; it is drawn again when that scale changes.
 // A text keeps to its room: a label with a box (dimensions) shrinks its font, down to a floor
 // (by default kDefaultSmallestFontShare of its size), until the wrapped lines fit the box;
 // one without a box does so when it is given a widest line (setFitting).
@@ -72,7 +74,7 @@ class LabelTTF : public Sprite {
 
   // Draws the text now if anything changed since it was last drawn.
   void updateTexture();
-  void prepareToDraw() override { updateTexture(); }
+  void prepareToDraw() override;
 
  protected:
   LabelTTF() = default;
@@ -89,6 +91,7 @@ class LabelTTF : public Sprite {
   float maxHeight_ = 0;
   TextMetrics metrics_;
   bool dirty_ = true;
+  float rasterScale_ = 1;  // pixels per point of the picture drawn last
 };
 
 }  // namespace engine

@@ -154,8 +154,9 @@ SpriteFrame* Sprite::displayFrame() const {
 
 bool Sprite::quadVertices(const AffineTransform& nodeToWorld, Vertex out[4]) const {
   if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return false;
-  const float texW = static_cast<float>(texture_->getPixelsWide());
-  const float texH = static_cast<float>(texture_->getPixelsHigh());
+  // In points, as the rectangle is: a picture drawn finer than a pixel a point maps the same.
+  const Size texSize = texture_->getContentSize();
+  const float texW = texSize.width, texH = texSize.height;
   if (texW <= 0 || texH <= 0) return false;
 
   // The trimmed picture inside the untrimmed box; flipping mirrors its offset too.

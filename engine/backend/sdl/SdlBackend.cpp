@@ -6,6 +6,8 @@
 
 #include "engine/backend/Image.h"
 #include "engine/backend/sdl/SdlDisplay.h"
+#include "engine/backend/sdl/UprightQuad.h"
+#include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -31,36 +33,6 @@ KeyCode scrollingKey(SDL_Scancode code) {
       return KeyCode::End;
     default:
       return KeyCode::None;
-  }
-}
-
-std::string envOr(const char* name, const char* fallback) {
-  const char* v = SDL_getenv(name);
-  return v ? v : fallback;
-}
-
-// The dummy and offscreen video drivers have no accelerated renderer; asking for one only fails.
-bool wantsSoftwareRenderer() {
-  if (envOr("SDL_RENDER_DRIVER", "") == "software") return true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-}
-
-// A 2:3 window within 85% of the display's usable area, at most 640 x 960.
-void defaultWindowSize(int& w, int& h) {
-  w = 480;
-  h = 720;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-  int height = std::min(960, static_cast<int>(usable.h * 0.85f));
-  int width = height * 2 / 3;
-  if (width > usable.w * 0.85f) {
-    width = static_cast<int>(usable.w * 0.85f);
-    height = width * 3 / 2;
-  }
-  if (width >= 160 && height >= 240) {
-    w = width;
-    h = height;
   }
 }
 
@@ -114,35 +86,70 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
       }
       ownsVideo_ = true;
     }
-    int w = options.width, h = options.height;
-    if (w <= 0 || h <= 0) defaultWindowSize(w, h);
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (!window_) {
-      logError(std::string("window could not be opened: ") + SDL_GetError());
-      return false;
-    }
+    if (!openWindow(options)) return false;
     if (!options.iconPath.empty()) setSdlWindowIcon(window_, options.iconPath);
-    const bool software = wantsSoftwareRenderer();
-    // Otherwise SDL backs a software window with a GPU texture it loads a GL driver for.
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!software) {
-      Uint32 flags = SDL_RENDERER_ACCELERATED;
-      if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-      renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = openWindowRenderer(window_, options.vsync);
     if (!renderer_) {
       logError(std::string("no SDL renderer: ") + SDL_GetError());
       return false;
     }
   }
-  logInfo("SDL renderer: " + rendererName() + (surface_ ? " (offscreen)" : ""));
+  softwareRenderer_ = rendererName() == "software";
+  presenter_.attach(renderer_, surface_ || softwareRenderer_);
+  logInfo("SDL renderer: " + rendererName() + (surface_ ? " (offscreen)" : "") +
+          (presenter_.active() ? ", frames kept in a texture" : ""));
   return true;
 }
 
+bool SdlBackend::openWindow(const SdlBackendOptions& options) {
+  SDL_Rect usable{0, 0, 640, 960};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    usable = {0, 0, 640, 960};
+  WindowPlacement place = firstWindowPlacement(usable);
+  if (options.width > 0 && options.height > 0) {
+    place.width = options.width;
+    place.height = options.height;
+    place.positioned = false;
+  } else if (WindowPlacement remembered;
+             !options.placementFile.empty() && loadWindowPlacement(options.placementFile, remembered)) {
+    std::vector<SDL_Rect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect area;
+      if (SDL_GetDisplayUsableBounds(i, &area) == 0 && area.w > 0 && area.h > 0) areas.push_back(area);
+    }
+    place = fitToDisplays(remembered, areas);
+  }
+  placementFile_ = options.placementFile;
+  const int x = place.positioned ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = place.positioned ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  // On a high-density display the drawable has more pixels than the window has points: the
+  // scene is drawn at the drawable's size (frameSize()), so it stays sharp.
+  window_ = SDL_CreateWindow(kWindowTitle, x, y, place.width, place.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    logError(std::string("window could not be opened: ") + SDL_GetError());
+    return false;
+  }
+  const SDL_Point least = minimumWindowSize(usable);
+  SDL_SetWindowMinimumSize(window_, std::min(least.x, place.width), std::min(least.y, place.height));
+  notePlacement();
+  return true;
+}
+
+void SdlBackend::notePlacement() {
+  if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  WindowPlacement p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.width, &p.height);
+  p.positioned = true;
+  if (p.width > 0 && p.height > 0) placement_ = p;
+}
+
 SdlBackend::~SdlBackend() {
+  if (window_ && !placementFile_.empty() && placement_.width > 0)
+    saveWindowPlacement(placementFile_, placement_);
   dropPrefixCache();
+  presenter_.detach();
   for (auto& entry : textures_) SDL_DestroyTexture(entry.second.texture);
   textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -253,6 +260,12 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
       backgrounded_ = false;
       out.type = BackendEvent::Type::Foreground;
       return true;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The kept frame went with the textures: the whole window is painted again.
+      presenter_.lose();
+      out.type = BackendEvent::Type::Expose;
+      return true;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -273,7 +286,11 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
         case SDL_WINDOWEVENT_EXPOSED:
           out.type = BackendEvent::Type::Expose;
           return true;
+        case SDL_WINDOWEVENT_MOVED:
+          notePlacement();
+          return false;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          notePlacement();
           const Size size = frameSize();
           out.type = BackendEvent::Type::Resize;
           out.width = static_cast<int>(size.width);
@@ -373,8 +390,9 @@ void SdlBackend::setDrawArea(int x, int y, int width, int height) {
 
 bool SdlBackend::keepsLastFrame() const {
   // An offscreen surface and a software window surface hold their pixels between frames; a GPU
-  // back buffer is undefined after a present, so there every frame is drawn whole.
-  return surface_ || rendererName() == "software";
+  // back buffer is undefined after a present, so there the frame is kept in a texture, or, where
+  // the renderer cannot, drawn whole every time.
+  return surface_ || softwareRenderer_ || presenter_.active();
 }
 
 bool SdlBackend::isFullscreen() const {
@@ -436,7 +454,7 @@ void SdlBackend::updatePrefixCache(bool redrawAll) {
   SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
   SDL_RenderClear(renderer_);
   replayCalls(0, same, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, presenter_.active() ? presenter_.target() : nullptr);
   prefixCalls_ = same;
   framesSincePrefix_ = 0;
 }
@@ -465,10 +483,13 @@ void SdlBackend::startRegion(const SDL_Rect* region) {
 
 void SdlBackend::endFrame() {
   const int w = static_cast<int>(drawnSize_.width), h = static_cast<int>(drawnSize_.height);
-  const bool redrawAll = redrawAll_ || !keepsLastFrame();
+  bool freshTarget = false;
+  if (presenter_.active() && !presenter_.bind(w, h, freshTarget)) dropPrefixCache();
+  const bool redrawAll = redrawAll_ || freshTarget || !keepsLastFrame();
   const std::vector<SDL_Rect> regions = damage_.changedRegions(redrawAll, w, h);
   if (regions.empty()) {
     // Nothing changed on screen: the last frame stands, nothing is drawn or presented.
+    presenter_.unbind();
     damage_.finish();
     return;
   }
@@ -510,6 +531,8 @@ void SdlBackend::endFrame() {
   if (surface_) {
     // Offscreen: the surface is the frame; flushing the command queue is enough.
     SDL_RenderFlush(renderer_);
+  } else if (presenter_.active()) {
+    presenter_.present();
   } else {
     SDL_RenderPresent(renderer_);
   }
@@ -555,64 +578,9 @@ void SdlBackend::replayCalls(std::size_t from, std::size_t to, const SDL_Rect* r
 
 bool SdlBackend::copyRectangle(TextureEntry& entry, const SDL_Vertex* v, const int* indices,
                                SDL_BlendMode mode) {
-  // Every vertex one corner of the same rectangle (in window pixels, y down), with one colour
-  // and the texture mapped along the axes; the two triangles must share a diagonal, so together
-  // they fill it.
-  const SDL_Color& c = v[0].color;
-  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-  for (int i = 1; i < 4; ++i) {
-    if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a)
-      return false;
-    x0 = std::min(x0, v[i].position.x);
-    x1 = std::max(x1, v[i].position.x);
-    y0 = std::min(y0, v[i].position.y);
-    y1 = std::max(y1, v[i].position.y);
-  }
-  if (x1 - x0 <= 0 || y1 - y0 <= 0) return false;
-  float uAtX0 = -1, uAtX1 = -1, vAtY0 = -1, vAtY1 = -1;
-  int corners = 0;
-  for (int i = 0; i < 4; ++i) {
-    const bool left = v[i].position.x == x0, right = v[i].position.x == x1;
-    const bool upper = v[i].position.y == y0, lower = v[i].position.y == y1;
-    if (left == right || upper == lower) return false;
-    float& u = left ? uAtX0 : uAtX1;
-    float& t = upper ? vAtY0 : vAtY1;
-    if ((u >= 0 && u != v[i].tex_coord.x) || (t >= 0 && t != v[i].tex_coord.y)) return false;
-    u = v[i].tex_coord.x;
-    t = v[i].tex_coord.y;
-    corners |= 1 << ((left ? 0 : 1) + (upper ? 0 : 2));
-  }
-  if (corners != 0xF) return false;
-  for (int i = 0; i < 6; ++i)
-    if (indices[i] < 0 || indices[i] > 3) return false;
-  int sharedA = -1, sharedB = -1, shared = 0;
-  for (int a = 0; a < 3; ++a)
-    for (int b = 3; b < 6; ++b)
-      if (indices[a] == indices[b]) {
-        ++shared;
-        (sharedA < 0 ? sharedA : sharedB) = indices[a];
-      }
-  if (shared != 2 || sharedA < 0 || sharedB < 0 || v[sharedA].position.x == v[sharedB].position.x ||
-      v[sharedA].position.y == v[sharedB].position.y)
-    return false;
-
-  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-  const float su0 = std::min(uAtX0, uAtX1), su1 = std::max(uAtX0, uAtX1);
-  const float sv0 = std::min(vAtY0, vAtY1), sv1 = std::max(vAtY0, vAtY1);
-  SDL_Rect src{static_cast<int>(std::lround(su0 * w)), static_cast<int>(std::lround(sv0 * h)),
-               static_cast<int>(std::lround((su1 - su0) * w)),
-               static_cast<int>(std::lround((sv1 - sv0) * h))};
-  // Only whole texels copy exactly as the triangles would sample them.
-  if (std::fabs(src.x - su0 * w) > 0.01f || std::fabs(src.y - sv0 * h) > 0.01f ||
-      std::fabs(src.w - (su1 - su0) * w) > 0.01f || std::fabs(src.h - (sv1 - sv0) * h) > 0.01f ||
-      src.w <= 0 || src.h <= 0)
-    return false;
-  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-  // Texture v runs down the picture as window y does: a larger v at the upper edge is a flip.
-  int flip = SDL_FLIP_NONE;
-  if (uAtX0 > uAtX1) flip |= SDL_FLIP_HORIZONTAL;
-  if (vAtY0 > vAtY1) flip |= SDL_FLIP_VERTICAL;
-
+  UprightQuad quad;
+  if (!asUprightQuad(v, indices, entry.width, entry.height, quad)) return false;
+  const SDL_Color& c = quad.color;
   // An opaque picture drawn at full alpha needs no blending.
   const SDL_BlendMode effective =
       entry.opaque && c.a == 255 && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode;
@@ -625,8 +593,8 @@ bool SdlBackend::copyRectangle(TextureEntry& entry, const SDL_Vertex* v, const i
   }
   if (entry.modulation.a != c.a) SDL_SetTextureAlphaMod(entry.texture, c.a);
   entry.modulation = c;
-  return SDL_RenderCopyExF(renderer_, entry.texture, &src, &dst, 0, nullptr,
-                           static_cast<SDL_RendererFlip>(flip)) == 0;
+  return SDL_RenderCopyExF(renderer_, entry.texture, &quad.source, &quad.destination, 0, nullptr,
+                           quad.flip) == 0;
 }
 
 bool SdlBackend::readPixels(Image& out) {
@@ -635,7 +603,9 @@ bool SdlBackend::readPixels(Image& out) {
   const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
   if (w <= 0 || h <= 0) return false;
   std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
+  // Where frames are kept in a texture, the back buffer after a present holds nothing certain.
+  if (!presenter_.read(w, h, pixels.data(), w * 4) &&
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
     logError(std::string("frame could not be read: ") + SDL_GetError());
     return false;
   }

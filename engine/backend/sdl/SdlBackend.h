@@ -9,6 +9,8 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FrameDamage.h"
+#include "engine/backend/sdl/FramePresenter.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 
 namespace engine {
 
@@ -23,6 +25,9 @@ struct SdlBackendOptions {
   bool vsync = true;
   // The window's icon (a picture file); none when empty.
   std::string iconPath;
+  // Where the window's last size and place are kept between runs (empty: nowhere). A window
+  // opened without a size of its own takes them, when they still fit a display.
+  std::string placementFile;
 };
 
 // The SDL2 backend: a window (or an offscreen surface), an SDL renderer, textures from Images,
@@ -55,8 +60,12 @@ class SdlBackend : public Backend {
   bool readPixels(Image& out) override;
 
   bool isOffscreen() const { return surface_ != nullptr; }
+  // The window (null offscreen), for the window's own habits and tests.
+  SDL_Window* sdlWindow() const { return window_; }
   // The renderer's name ("software", "opengl", ...), for logs and tests.
   std::string rendererName() const;
+  // Frames are kept in a texture of their own and shown as one copy (GL renderers).
+  bool presentsFromTexture() const { return presenter_.active(); }
   int liveTextureCount() const { return static_cast<int>(textures_.size()); }
   // Frames that changed a pixel and were shown; a frame identical to the last is not shown again.
   unsigned long presentedFrames() const { return presentedFrames_; }
@@ -91,6 +100,10 @@ class SdlBackend : public Backend {
 
   SdlBackend() = default;
   bool open(const SdlBackendOptions& options);
+  bool openWindow(const SdlBackendOptions& options);
+  // Keeps the window's size and place while it is neither full screen nor maximised: what the
+  // next run opens with.
+  void notePlacement();
   Vec2 windowToFramePixels(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
@@ -109,6 +122,10 @@ class SdlBackend : public Backend {
   bool backgrounded_ = false;
   std::vector<SDL_Vertex> sdlVertices_;  // reused per call
   FrameDamage damage_;
+  FramePresenter presenter_;
+  bool softwareRenderer_ = false;  // SDL's software renderer: the window keeps its pixels
+  std::string placementFile_;
+  WindowPlacement placement_;
   Color4B clear_{0, 0, 0, 255};
   Size drawnSize_;
   SDL_Rect drawArea_{0, 0, 0, 0};  // empty: the whole window

@@ -2,6 +2,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/backend/FontAliases.h"
+#include "engine/core/Director.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/LabelTTF.h"
 
@@ -49,6 +50,44 @@ TEST_F(LabelTTFTest, SizeIsKnownAtOnceAndTheTextIsDrawnOnceOnTheNextFrame) {
   drawLabel(label);
   EXPECT_EQ(label->getTexture()->getContentSize(), label->getContentSize());
   EXPECT_EQ(label->getString(), "Go!");
+}
+
+// In a window twice the design's size a text is drawn with twice the pixels over the same points
+// (no layout moves), and drawn again when the window's scale changes.
+TEST_F(LabelTTFTest, TextIsRasterisedAtTheWindowsScaleOverTheSamePoints) {
+  Director* director = Director::getInstance();
+  LabelTTF* label = LabelTTF::create("Daily awards", "fonts/Marker Felt.ttf", 30);
+  ASSERT_TRUE(label);
+  label->enableShadow(Size(3, -3), 125, 4);
+  const Size points = label->getContentSize();
+  drawLabel(label);
+  Texture2D* coarse = label->getTexture();
+  ASSERT_TRUE(coarse);
+  EXPECT_EQ(coarse->getPixelsWide(), static_cast<int>(points.width));
+
+  null->setFrameSize(Size(1280, 1920));
+  director->setDesignResolutionSize(640, 960, ResolutionPolicy::FixedWidth);
+  ASSERT_EQ(director->getScaleX(), 2);
+  const auto& calls = drawLabel(label);
+  Texture2D* fine = label->getTexture();
+  ASSERT_TRUE(fine);
+  EXPECT_NE(fine, coarse) << "not drawn again for the larger window";
+  EXPECT_NEAR(fine->getPixelsWide(), 2 * points.width, 4);
+  EXPECT_NEAR(fine->getPixelsHigh(), 2 * points.height, 4);
+  EXPECT_EQ(fine->getContentSize(), points);
+  EXPECT_EQ(label->getContentSize(), points);
+  ASSERT_EQ(calls.size(), 1u);
+  float left = calls[0].vertices[0].x, right = left;
+  for (const Vertex& v : calls[0].vertices) {
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
+  }
+  EXPECT_FLOAT_EQ(right - left, points.width) << "the finer picture covers the same points";
+  drawLabel(label);
+  EXPECT_EQ(label->getTexture(), fine) << "drawn again with nothing changed";
+
+  null->setFrameSize(Size(640, 960));
+  director->setDesignResolutionSize(640, 960, ResolutionPolicy::FixedWidth);
 }
 
 TEST_F(LabelTTFTest, BoxAlignmentAndTint) {

@@ -76,6 +76,38 @@ TEST_F(CoreActionTest, RepeatForeverRocksAndCarriesOverflowIntoTheNextLap) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
+// Ambient motions move at most 30 times a second, all on the same frames wherever they started,
+// and still cover their whole path in their own time; the wrapper's tag stops them.
+TEST_F(CoreActionTest, AmbientMotionsShareThirtySlotsASecondAndKeepTheirPath) {
+  Director::getInstance()->setFixedDeltaTime(1.0f / 60);
+  Node* other = Node::create();
+  node->getParent()->addChild(other);
+  node->runAction(Ambient::create(ScaleTo::create(1, 2)));
+  tick(1.0f / 60);
+  Action* turn = Ambient::create(RepeatForever::create(RotateBy::create(1, 90)));
+  turn->setTag(7);
+  other->runAction(turn);
+  int scaleChanges = 0, turnChanges = 0, apart = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const float scale = node->getScale(), degrees = other->getRotation();
+    tick(1.0f / 60);
+    const bool scaled = node->getScale() != scale, turned = other->getRotation() != degrees;
+    scaleChanges += scaled;
+    turnChanges += turned;
+    apart += scaled != turned && node->getNumberOfRunningActions() > 0;
+  }
+  EXPECT_NEAR(node->getScale(), 2, 1e-4) << "the whole path in its second";
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  EXPECT_LE(scaleChanges, 31);
+  EXPECT_GE(scaleChanges, 29);
+  EXPECT_LE(turnChanges, 31);
+  EXPECT_EQ(apart, 0) << "two motions redrew on frames of their own";
+  EXPECT_NEAR(other->getRotation(), 90, 90.0 / 30 + 1e-3);
+  other->stopActionByTag(7);
+  EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+  Director::getInstance()->setFixedDeltaTime(0);
+}
+
 // Each reversible action followed by its reverse leaves the node as it started.
 TEST_F(CoreActionTest, ReverseUndoesEachReversibleAction) {
   struct Case {

@@ -33,6 +33,25 @@ TEST_F(MapRenderTest, AFreshInstallMatchesTheGolden) {
   expectGolden(shot, "map_fresh_install");
 }
 
+// The map at rest: only the breathing level button moves, at most 30 times a second, and only
+// its own corner of the window is drawn again.
+TEST_F(MapRenderTest, AtRestOnlyTheBreathingButtonIsDrawnAgainThirtyTimesASecond) {
+  GameTestSupport::clearStore();
+  ASSERT_TRUE(openMap());
+  seconds(2);
+  const unsigned long shown = sdl->presentedFrames();
+  long largest = 0;
+  for (int i = 0; i < 60; ++i) {
+    const unsigned long before = sdl->presentedFrames();
+    director()->drawScene();
+    if (sdl->presentedFrames() > before) largest = std::max(largest, sdl->lastRedrawnPixels());
+  }
+  EXPECT_LE(sdl->presentedFrames() - shown, 31u);
+  EXPECT_GE(sdl->presentedFrames() - shown, 25u) << "the button stopped breathing";
+  // The button, a tenth larger at the top of its breath, and a pixel around.
+  EXPECT_LT(largest, 160L * 160) << "more than the button was drawn again";
+}
+
 // Where a label's text is inked, in world points: the bounds of the pixels its picture covers.
 // A text too long for its label's box is cut there, so the text drawn with no height limit must
 // fit the box too.

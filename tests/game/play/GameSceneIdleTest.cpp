@@ -37,7 +37,8 @@ TEST_F(GameSceneIdleTest, AtRestOnlyTheMovingCornersAreDrawnAgain) {
     director()->drawScene();
     redrawn += sdl->presentedFrames() > shown + static_cast<unsigned long>(i) ? sdl->lastRedrawnPixels() : 0;
   }
-  EXPECT_LE(sdl->presentedFrames() - shown, static_cast<unsigned long>(kFramesPerSecond));
+  // The pulse and the halo move at most 30 times a second, on the same frames.
+  EXPECT_LE(sdl->presentedFrames() - shown, static_cast<unsigned long>(kFramesPerSecond / 2 + 1));
   // Over the second, on average less than a twentieth of the window per frame.
   EXPECT_LT(redrawn, kFramesPerSecond * kWindowPixels / 20)
       << redrawn / kFramesPerSecond << " pixels a frame";
