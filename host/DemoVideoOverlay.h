@@ -33,6 +33,7 @@ class DemoVideoOverlay : public engine::Layer {
   void onExit() override;
   void keyBackClicked() override;
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
   void onTouchEnded(engine::Touch* touch) override;
 
   // Ends it as if watched to the end, or as if the close button was pressed.

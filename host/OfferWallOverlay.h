@@ -31,6 +31,7 @@ class OfferWallOverlay : public engine::Layer {
   void onExit() override;
   void keyBackClicked() override;
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
   void onTouchEnded(engine::Touch* touch) override;
   void close();
 

@@ -24,6 +24,8 @@ class UsePropDialog : public DialogPanel<UsePropDialog> {
 
   void cancelUseProp();
   bool onTouchBegan(engine::Touch* touch) override;
+  // Only the strip: the field above stays open for the prop's target.
+  bool claimsEveryTouch() const override { return false; }
   void onTouchEnded(engine::Touch* touch) override;
 
   engine::MenuHandler onResolveMenuItemSelector(engine::Ref*, const std::string&) override { return {}; }

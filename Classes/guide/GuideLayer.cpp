@@ -314,6 +314,7 @@ engine::Node* GuideLayer::buildCodePage(int index) {
   engine::MenuItemImage* next = pageButton(
       "guide_next.png", "guide_next_big.png", "nextGuide", [this](engine::Ref* sender) { nextGuide(sender); },
       Vec2(visible.width * kNextShare, kButtonsY));
+  if (next) next->setFocusDefault(true);
   engine::Menu* menu = engine::Menu::createWithItems({prev, next});
   menu->setPosition(0, 0);
   menu->setTouchPriority(kMenuPriority);

@@ -72,6 +72,7 @@ class GuideLayer : public engine::Layer, public GuideMenuListener, public ShownO
   void playBomb();
 
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
   // ShownOverlay: up from show until hide (or until its screen goes).
   bool isOverlayShowing() const override;
 

@@ -34,6 +34,7 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
   void onExit() override;
 
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
   void onTouchEnded(engine::Touch* touch) override;
 
   void watch();

@@ -7,6 +7,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/FocusDispatcher.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
@@ -36,7 +37,8 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
-      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()),
+      focusDispatcher_(std::make_unique<FocusDispatcher>(*touchDispatcher_)) {}
 
 Director::~Director() = default;
 
@@ -197,6 +199,7 @@ void Director::pollEvents() {
     switch (event.type) {
       case BackendEvent::Type::TouchDown:
         touchDown_ = true;
+        focusDispatcher_->pointerUsed();
         touchDispatcher_->touchBegan(kMouseTouchId, convertToGL(event.windowPoint));
         break;
       case BackendEvent::Type::TouchMove:
@@ -211,7 +214,8 @@ void Director::pollEvents() {
         keypadDispatcher_->dispatchBackClicked();
         break;
       case BackendEvent::Type::Key:
-        keypadDispatcher_->dispatchKeyPressed(event.key);
+        // The focus keys move and press the focus; the rest go to the screens.
+        if (!focusDispatcher_->handleKey(event.key)) keypadDispatcher_->dispatchKeyPressed(event.key);
         break;
       case BackendEvent::Type::Wheel:
         keypadDispatcher_->dispatchMouseWheel(event.wheelY);
@@ -275,6 +279,7 @@ void Director::drawScene() {
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this frame's events or callbacks swaps at the start of the next.
   advance(dt);
+  focusDispatcher_->update();
   render();
   ++totalFrames_;
   AutoreleasePool::instance().clear();
@@ -347,6 +352,7 @@ void Director::runMainLoop() {
 }
 
 void Director::reset() {
+  focusDispatcher_->reset();
   safeRelease(nextScene_);
   if (runningScene_) {
     Scene* old = runningScene_;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/backend/Image.h"
+#include "engine/backend/sdl/SdlFocusKeys.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -136,6 +137,7 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
     }
   }
   logInfo("SDL renderer: " + rendererName() + (surface_ ? " (offscreen)" : ""));
+  if (!options.offscreen || options.gamepads) gamepads_.start();
   return true;
 }
 
@@ -227,6 +229,11 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
         out.key = key;
         return true;
       }
+      if (const KeyCode focus = focusKeyFor(event.key); focus != KeyCode::None) {
+        out.type = BackendEvent::Type::Key;
+        out.key = focus;
+        return true;
+      }
       if (event.key.repeat) return false;
       if (code != SDL_SCANCODE_ESCAPE && code != SDL_SCANCODE_BACKSPACE && code != SDL_SCANCODE_AC_BACK)
         return false;
@@ -282,7 +289,7 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
           return false;
       }
     default:
-      return false;
+      return gamepads_.translate(event, out);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FrameDamage.h"
+#include "engine/backend/sdl/SdlGameControllers.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct SdlBackendOptions {
   int width = 0;
   int height = 0;
   bool vsync = true;
+  // Offscreen, also open game controllers (a window always does).
+  bool gamepads = false;
 };
 
 // The SDL2 backend: a window (or an offscreen surface), an SDL renderer, textures from Images,
@@ -64,6 +67,7 @@ class SdlBackend : public Backend {
   // F11 is the window's own: it toggles full screen (the resize that follows reaches the engine).
   bool translateEvent(const SDL_Event& event, BackendEvent& out);
   bool isFullscreen() const;
+  int gamepadCount() const { return gamepads_.openCount(); }
 
  private:
   struct TextureEntry {
@@ -118,6 +122,7 @@ class SdlBackend : public Backend {
   std::size_t prefixCalls_ = 0;
   int prefixW_ = 0, prefixH_ = 0;
   int framesSincePrefix_ = 0;
+  SdlGameControllers gamepads_;
 };
 
 }  // namespace engine
