@@ -141,7 +141,17 @@ void FocusDispatcher::resolve() {
   const std::vector<Focusable*> items = reachable(&blocker);
   Node* scope = blocker ? blocker : Director::getInstance()->getRunningScene();
   const bool sameScope = scope == scope_.get();
-  if (sameScope && current_ && std::find(items.begin(), items.end(), current_) != items.end()) return;
+  const bool stillThere = current_ && std::find(items.begin(), items.end(), current_) != items.end();
+  if (stillThere) lastPoint_ = current_->focusPoint();
+  if (sameScope && current_) {
+    // Still on screen but out of reach for a moment (the field while a crush plays): it keeps
+    // the focus.
+    const bool busy = !stillThere && currentNode_->isRunning() && shownOnScreen(currentNode_.get());
+    if (busy || (stillThere && !provisional_)) return;
+  }
+  // The button the player chose went (a page turned, a button was hidden): its nearest
+  // neighbour takes over.
+  const bool lost = sameScope && current_ && !stillThere && !provisional_;
   if (!sameScope) {
     // The dialog that opens takes the focus; the one below keeps its memory of it.
     if (current_ && current_->hasInnerFocus()) current_->focusLeft();
@@ -149,7 +159,23 @@ void FocusDispatcher::resolve() {
     currentNode_ = nullptr;
     scope_ = scope;
   }
-  Focusable* next = recall(scope, items);
+  // A focus the player chose comes back; one the screen chose is chosen again until the
+  // player moves it, so a dialog sliding in ends on its first button, not on one that arrived
+  // earlier.
+  Focusable* next = nullptr;
+  if (lost) {
+    float nearest = std::numeric_limits<float>::max();
+    for (Focusable* f : items) {
+      const float d = f->focusPoint().distance(lastPoint_);
+      if (inView(*f) && d < nearest) {
+        nearest = d;
+        next = f;
+      }
+    }
+  } else if (!(sameScope && stillThere)) {
+    next = recall(scope, items);
+  }
+  provisional_ = !next;
   if (!next) {
     // The screen's declared first button, else the first in screen order of those in view.
     std::vector<Focusable*> candidates;
@@ -166,10 +192,13 @@ void FocusDispatcher::resolve() {
       });
     }
   }
+  const bool keepProvisional = provisional_;
   setCurrent(next, nullptr);
+  provisional_ = keepProvisional;
 }
 
 void FocusDispatcher::setCurrent(Focusable* next, const Vec2* from) {
+  provisional_ = false;
   if (next != current_) {
     Focusable* old = current_;
     const RefPtr<Node> keepOld = currentNode_;

@@ -71,6 +71,8 @@ class FocusDispatcher {
   std::vector<Memory> memories_;
   RefPtr<FocusRing> ring_;
   bool shown_ = false;
+  bool provisional_ = false;  // chosen by the screen, not by the player
+  Vec2 lastPoint_;            // where the focus was last seen, in world points
 };
 
 }  // namespace engine

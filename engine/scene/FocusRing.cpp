@@ -41,9 +41,9 @@ void FocusRing::surround(const Rect& rect) {
 }
 
 float FocusRing::radiusFor(const Size& size) {
-  const float shorter = std::min(size.width, size.height), longer = std::max(size.width, size.height);
-  if (shorter <= 0) return 0;
-  return longer <= shorter * 1.3f ? shorter / 2 + kMargin : shorter * 0.3f;
+  // The game's buttons are discs and pills: the ring follows their ends.
+  const float shorter = std::min(size.width, size.height);
+  return shorter <= 0 ? 0 : shorter / 2 + kMargin;
 }
 
 void FocusRing::appendRing(const Rect& rect, float radius, float strength, std::vector<Vertex>& vertices,
