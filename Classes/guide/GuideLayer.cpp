@@ -17,6 +17,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "Classes/guide/GuideKeysHint.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
@@ -192,6 +193,11 @@ bool GuideLayer::init() {
   if (!first) return false;
   currentPage = first;
   addChild(first);
+  keysHint = GuideKeysHint::create();
+  if (keysHint) {
+    keysHint->showPage(1);
+    addChild(keysHint, kZFinger);
+  }
 
   engine::MenuItemImage* close = engine::MenuItemImage::create(
       "close.png", "close_big.png", [this](engine::Ref* sender) { onDone(sender); });
@@ -275,6 +281,7 @@ void GuideLayer::turnTo(int index) {
   currentPage = next;
   addChild(next);
   const bool codePage = index < kFirstPropPage;
+  if (keysHint) keysHint->showPage(index);
   if (caption) caption->setVisible(codePage);
   if (dragon) dragon->setVisible(codePage);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 
 struct GuideCodePage;
+class GuideKeysHint;
 namespace engine {
 class LabelTTF;
 class Menu;
@@ -81,6 +82,7 @@ class GuideLayer : public engine::Layer, public GuideMenuListener, public ShownO
   engine::Sprite* getFinger() const { return finger; }
   engine::LabelTTF* getCaption() const { return caption; }
   engine::Sprite* getDragon() const { return dragon; }
+  GuideKeysHint* getKeysHint() const { return keysHint; }
   engine::Menu* getCloseMenu() const { return closeMenu; }
   engine::Sprite* getDemoBallA() const { return demoBallA; }
   engine::Sprite* getDemoBallB() const { return demoBallB; }
@@ -103,6 +105,7 @@ class GuideLayer : public engine::Layer, public GuideMenuListener, public ShownO
   engine::Sprite* finger = nullptr;
   engine::LabelTTF* caption = nullptr;
   engine::Sprite* dragon = nullptr;
+  GuideKeysHint* keysHint = nullptr;  // a child
   engine::Menu* closeMenu = nullptr;
   engine::Sprite* demoBallA = nullptr;
   engine::Sprite* demoBallB = nullptr;
