@@ -119,7 +119,7 @@ void FieldCursor::moveTo(Ball* ball) {
 
 bool FieldCursor::moveInnerFocus(engine::FocusDirection direction) {
   if (!ball_ || !targetable(ball_.get())) moveTo(nearestTo(lastPlace_));
-  if (!ball_) return false;
+  if (!ball_) return true;
   const engine::Vec2 from = placeOf(*ball_), unit = unitOf(direction);
   Ball* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
@@ -135,8 +135,9 @@ bool FieldCursor::moveInnerFocus(engine::FocusDirection direction) {
       best = ball;
     }
   }
-  if (!best) return false;
-  moveTo(best);
+  // Nothing that way: the cursor stays, and so does the focus (Tab goes to the buttons), so a
+  // run of arrows never lands on a button by surprise.
+  if (best) moveTo(best);
   return true;
 }
 
@@ -187,6 +188,9 @@ void FieldCursor::pressByFocus() {
     endTouch(false);
     return;
   }
+  // Only what a finger could do now: no touch while the field takes none (a crush playing, the
+  // moves used up).
+  if (!canTakeFocus()) return;
   if (!ball_ || !targetable(ball_.get())) moveTo(nearestTo(lastPlace_));
   if (!ball_) return;
   const engine::RefPtr<FieldCursor> keep(this);

@@ -148,9 +148,9 @@ inline constexpr StringValue kKeysButtons{
     "goes back.",
     "键盘：Tab 和 Shift+Tab 在按钮间切换，Esc 返回。手柄：X 和 Y 切换，B 返回。"};
 inline constexpr StringValue kKeysEdge{
-    "Keys: at the edge of the field the arrows go on to the buttons around it. Gamepad: the D-pad "
-    "too.",
-    "键盘：光标到了场地边缘，方向键会移到周围的按钮上。手柄的方向键也一样。"};
+    "Keys: Tab leaves the field for the buttons around it, an arrow towards the field comes back. "
+    "Gamepad: X, and the D-pad.",
+    "键盘：Tab 离开场地到周围的按钮上，朝场地的方向键回到场地。手柄：X 和方向键。"};
 inline constexpr StringValue kKeysReward{
     "Keys: put the cursor on a reward bead and press Enter to set it off. Gamepad: A.",
     "键盘：把光标移到奖励球上，按回车引爆它。手柄：按 A。"};

@@ -41,7 +41,7 @@ class Focusable {
   virtual std::string focusName() const { return ""; }
 
   // A focusable with places of its own (the field's beads) draws its own cursor instead of the
-  // ring and moves it first: false when nothing lies that way, and the focus leaves it.
+  // ring and moves it first: false lets the focus leave it that way.
   virtual bool hasInnerFocus() const { return false; }
   virtual bool moveInnerFocus(FocusDirection /*direction*/) { return false; }
   // The focus arrived (from a world point, or the last place when none) or left; `shown`:
