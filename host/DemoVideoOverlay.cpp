@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/FocusButton.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
@@ -151,6 +152,7 @@ void DemoVideoOverlay::build() {
     close_->setPosition(origin.x + visible.width - c.width / 2 - 12,
                         origin.y + visible.height - c.height / 2 - 12);
     addChild(close_);
+    closeFocus_ = engine::FocusButton::attachTo(close_, [this] { closeEarly(); }, "close");
   }
   tick(0);
 }
@@ -242,6 +244,10 @@ void DemoVideoOverlay::onExit() {
 }
 
 void DemoVideoOverlay::keyBackClicked() {}
+
+void DemoVideoOverlay::addFocusables(std::vector<engine::Focusable*>& out) {
+  if (closeFocus_) out.push_back(closeFocus_);
+}
 
 bool DemoVideoOverlay::isOnClose(engine::Touch* touch) const {
   if (!close_ || !touch) return false;
