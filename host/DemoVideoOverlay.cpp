@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/scene/FocusButton.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/FocusButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -152,7 +152,8 @@ void DemoVideoOverlay::build() {
     close_->setPosition(origin.x + visible.width - c.width / 2 - 12,
                         origin.y + visible.height - c.height / 2 - 12);
     addChild(close_);
-    closeFocus_ = engine::FocusButton::attachTo(close_, [this] { closeEarly(); }, "close");
+    closeFocus_ = engine::FocusButton::attachTo(
+        close_, [this] { closeEarly(); }, "close");
   }
   tick(0);
 }

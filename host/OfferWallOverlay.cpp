@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/scene/FocusButton.h"
 #include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/FocusButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -156,7 +156,8 @@ void OfferWallOverlay::build() {
     close_->setPosition(origin.x + visible.width - c.width / 2 - 12,
                         origin.y + visible.height - c.height / 2 - 12);
     addChild(close_);
-    focusButtons_.push_back(engine::FocusButton::attachTo(close_, [this] { close(); }, "close"));
+    focusButtons_.push_back(engine::FocusButton::attachTo(
+        close_, [this] { close(); }, "close"));
   }
   refresh();
 }

@@ -247,8 +247,8 @@ void FieldCursor::draw(engine::Backend& backend, const engine::AffineTransform&)
     const float r = ball.getContentSize().width / 2 * std::fabs(ball.getScaleX()) * worldScale - inset;
     if (r <= 0) return;
     const float reach = r + engine::FocusRing::kMargin;
-    engine::FocusRing::appendRing(engine::Rect(centre.x - reach, centre.y - reach, 2 * reach, 2 * reach), reach,
-                                  strength, vertices_, indices_);
+    engine::FocusRing::appendRing(engine::Rect(centre.x - reach, centre.y - reach, 2 * reach, 2 * reach),
+                                  reach, strength, vertices_, indices_);
   };
   for (const BallRef& b : group_) {
     if (targetable(b.get())) ringAround(*b, kGroupInset, kGroupStrength);

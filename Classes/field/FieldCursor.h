@@ -14,10 +14,10 @@ class Touch;
 
 // The keyboard's and the gamepad's finger on the field: a ring over one bead that the arrows
 // move to the nearest bead that way (they never leave the field: Tab does), following it as it
-// falls, with lighter rings over the group a press would select. A press is a real touch of the field at the bead: down and up at
-// once, or, while Magic Finger or Magic Brush draws a chain, down on the first press, moved
-// along as the cursor moves, and up on the next. It lives as a child of its field, drawn above
-// the beads, and shows only while the keys are in use.
+// falls, with lighter rings over the group a press would select. A press is a real touch of the field at the
+// bead: down and up at once, or, while Magic Finger or Magic Brush draws a chain, down on the first press,
+// moved along as the cursor moves, and up on the next. It lives as a child of its field, drawn above the
+// beads, and shows only while the keys are in use.
 class FieldCursor : public engine::Node, public engine::Focusable {
  public:
   static FieldCursor* create(BallsContainer* field);

@@ -50,8 +50,8 @@ bool GuideKeysHint::init() {
 const StringValue* GuideKeysHint::textForPage(int page) {
   // Pages 1-7 show the beads, 8-11 the four props in the bar's order.
   static const StringValue* const kPages[] = {
-      &Texts::kKeysCursor,   &Texts::kKeysButtons,     &Texts::kKeysEdge,        &Texts::kKeysReward,
-      &Texts::kKeysSettings, &Texts::kKeysMap,         &Texts::kKeysProps,       &Texts::kKeysFireDragon,
+      &Texts::kKeysCursor,      &Texts::kKeysButtons,    &Texts::kKeysEdge,      &Texts::kKeysReward,
+      &Texts::kKeysSettings,    &Texts::kKeysMap,        &Texts::kKeysProps,     &Texts::kKeysFireDragon,
       &Texts::kKeysMagicFinger, &Texts::kKeysMagicBrush, &Texts::kKeysExtraMoves};
   if (page < 1 || page > static_cast<int>(std::size(kPages))) return nullptr;
   return kPages[page - 1];

@@ -6,7 +6,7 @@ class StringValue;
 namespace engine {
 class LabelTTF;
 class LayerColor;
-}
+}  // namespace engine
 
 // The line under each help page that names its keys and gamepad buttons, wrapped in a band
 // above the page buttons and shrunk until it fits there.

@@ -154,13 +154,15 @@ inline constexpr StringValue kKeysEdge{
 inline constexpr StringValue kKeysReward{
     "Keys: put the cursor on a reward bead and press Enter to set it off. Gamepad: A.",
     "键盘：把光标移到奖励球上，按回车引爆它。手柄：按 A。"};
-inline constexpr StringValue kKeysSettings{"Keys: Escape pauses the level and opens the settings. Gamepad: Start.",
-                                           "键盘：Esc 暂停并打开设置。手柄：按 Start。"};
+inline constexpr StringValue kKeysSettings{
+    "Keys: Escape pauses the level and opens the settings. Gamepad: Start.",
+    "键盘：Esc 暂停并打开设置。手柄：按 Start。"};
 inline constexpr StringValue kKeysMap{
     "Keys: on the map the arrows walk the open levels, Home and End go to its ends. Gamepad: D-pad.",
     "键盘：在地图上方向键沿路线走过已开的关卡，Home 和 End 到两头。手柄：方向键。"};
-inline constexpr StringValue kKeysProps{"Keys: 1 to 4 take the props, left to right. Gamepad: LB, LT, RT and RB.",
-                                        "键盘：1 到 4 从左到右使用道具。手柄：LB、LT、RT、RB。"};
+inline constexpr StringValue kKeysProps{
+    "Keys: 1 to 4 take the props, left to right. Gamepad: LB, LT, RT and RB.",
+    "键盘：1 到 4 从左到右使用道具。手柄：LB、LT、RT、RB。"};
 inline constexpr StringValue kKeysFireDragon{
     "Keys: 1 (gamepad: LB) takes the Fire Dragon; choose a bead with the cursor and press Enter.",
     "键盘：按 1（手柄 LB）使用火龙，用光标选一个球，按回车。"};

@@ -23,22 +23,33 @@ constexpr engine::KeyCode kBack = engine::KeyCode::None;
 using KeyName = std::pair<const char*, engine::KeyCode>;
 
 constexpr KeyName kKeys[] = {
-    {"up", engine::KeyCode::Up},       {"down", engine::KeyCode::Down},          {"left", engine::KeyCode::Left},
-    {"right", engine::KeyCode::Right}, {"tab", engine::KeyCode::Tab},            {"backtab", engine::KeyCode::BackTab},
-    {"enter", engine::KeyCode::Enter}, {"space", engine::KeyCode::Space},        {"1", engine::KeyCode::Digit1},
-    {"2", engine::KeyCode::Digit2},    {"3", engine::KeyCode::Digit3},           {"4", engine::KeyCode::Digit4},
-    {"back", kBack},                   {"pageup", engine::KeyCode::PageUp},      {"pagedown", engine::KeyCode::PageDown},
-    {"home", engine::KeyCode::Home},   {"end", engine::KeyCode::End},
+    {"up", engine::KeyCode::Up},
+    {"down", engine::KeyCode::Down},
+    {"left", engine::KeyCode::Left},
+    {"right", engine::KeyCode::Right},
+    {"tab", engine::KeyCode::Tab},
+    {"backtab", engine::KeyCode::BackTab},
+    {"enter", engine::KeyCode::Enter},
+    {"space", engine::KeyCode::Space},
+    {"1", engine::KeyCode::Digit1},
+    {"2", engine::KeyCode::Digit2},
+    {"3", engine::KeyCode::Digit3},
+    {"4", engine::KeyCode::Digit4},
+    {"back", kBack},
+    {"pageup", engine::KeyCode::PageUp},
+    {"pagedown", engine::KeyCode::PageDown},
+    {"home", engine::KeyCode::Home},
+    {"end", engine::KeyCode::End},
 };
 
 // The east button (b) is the back key, as the game controllers report it.
 constexpr KeyName kPadButtons[] = {
-    {"a", engine::KeyCode::PadA},       {"b", kBack},
-    {"x", engine::KeyCode::PadX},       {"y", engine::KeyCode::PadY},
+    {"a", engine::KeyCode::PadA},         {"b", kBack},
+    {"x", engine::KeyCode::PadX},         {"y", engine::KeyCode::PadY},
     {"start", engine::KeyCode::PadStart}, {"up", engine::KeyCode::PadUp},
-    {"down", engine::KeyCode::PadDown}, {"left", engine::KeyCode::PadLeft},
+    {"down", engine::KeyCode::PadDown},   {"left", engine::KeyCode::PadLeft},
     {"right", engine::KeyCode::PadRight}, {"lb", engine::KeyCode::PadLB},
-    {"rb", engine::KeyCode::PadRB},     {"lt", engine::KeyCode::PadLT},
+    {"rb", engine::KeyCode::PadRB},       {"lt", engine::KeyCode::PadLT},
     {"rt", engine::KeyCode::PadRT},
 };
 

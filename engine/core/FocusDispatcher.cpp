@@ -131,7 +131,9 @@ Focusable* FocusDispatcher::recall(Node* scope, const std::vector<Focusable*>& i
 
 void FocusDispatcher::remember(Focusable* focusable) {
   memories_.erase(std::remove_if(memories_.begin(), memories_.end(),
-                                 [this](const Memory& m) { return m.scope.get() == scope_.get() || !m.scope->isRunning(); }),
+                                 [this](const Memory& m) {
+                                   return m.scope.get() == scope_.get() || !m.scope->isRunning();
+                                 }),
                   memories_.end());
   if (focusable && scope_) memories_.push_back({scope_, focusable->focusNode(), focusable});
 }

@@ -14,9 +14,9 @@ struct Contour {
   Color4B color;
 };
 constexpr Contour kContours[] = {
-    {-5.0f, Color4B(24, 30, 64, 0)},     {-3.2f, Color4B(24, 30, 64, 170)},
+    {-5.0f, Color4B(24, 30, 64, 0)},      {-3.2f, Color4B(24, 30, 64, 170)},
     {-1.8f, Color4B(255, 240, 190, 255)}, {1.4f, Color4B(255, 214, 110, 255)},
-    {2.8f, Color4B(250, 188, 72, 150)},  {11.0f, Color4B(250, 176, 60, 0)},
+    {2.8f, Color4B(250, 188, 72, 150)},   {11.0f, Color4B(250, 176, 60, 0)},
 };
 constexpr int kContourCount = static_cast<int>(sizeof(kContours) / sizeof(kContours[0]));
 constexpr int kArcSteps = 10;  // segments per rounded corner
@@ -66,8 +66,9 @@ void FocusRing::appendRing(const Rect& rect, float radius, float strength, std::
         const float dx = std::cos(angle), dy = std::sin(angle);
         Vec2 p = centres[corner] + Vec2(dx * reach, dy * reach);
         // A square corner moves each contour along its diagonal instead.
-        if (r <= 0) p = centres[corner] + Vec2(dx >= 0 ? contour.offset : -contour.offset,
-                                               dy >= 0 ? contour.offset : -contour.offset);
+        if (r <= 0)
+          p = centres[corner] +
+              Vec2(dx >= 0 ? contour.offset : -contour.offset, dy >= 0 ? contour.offset : -contour.offset);
         vertices.push_back(Vertex{p.x, p.y, color, 0, 0});
       }
     }

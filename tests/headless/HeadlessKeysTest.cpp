@@ -30,7 +30,8 @@ struct Device {
 constexpr Device kKeyboard{"key ", "tab", "enter", "back"};
 constexpr Device kGamepad{"pad ", "x", "a", "b"};
 
-class HeadlessKeysTest : public headless_test::ScriptedGameTest, public ::testing::WithParamInterface<Device> {
+class HeadlessKeysTest : public headless_test::ScriptedGameTest,
+                         public ::testing::WithParamInterface<Device> {
  protected:
   Json cmd(const std::string& line) {
     Json answer = runner.run(line);
@@ -72,7 +73,8 @@ class HeadlessKeysTest : public headless_test::ScriptedGameTest, public ::testin
       const bool again = ++visits[cursor.dump()] > 1;
       const bool across = (std::fabs(dx) > std::fabs(dy)) != again;
       input(across ? (dx > 0 ? "right" : "left") : (dy > 0 ? "up" : "down"));
-      if (headless::dumpFocus()["cursor"] == cursor) input(across ? (dy > 0 ? "up" : "down") : (dx > 0 ? "right" : "left"));
+      if (headless::dumpFocus()["cursor"] == cursor)
+        input(across ? (dy > 0 ? "up" : "down") : (dx > 0 ? "right" : "left"));
     }
     return false;
   }
@@ -125,7 +127,8 @@ TEST_P(HeadlessKeysTest, TitleToMapToAWonLevelAndTheNext) {
   EXPECT_EQ(dump()["guide"]["page"], 1);
   pressButton("close");
   cmd("seconds 3");
-  ASSERT_TRUE(playLevel()) << presses << " presses, " << misses << " misses; " << dump()["field"].dump().substr(0, 400);
+  ASSERT_TRUE(playLevel()) << presses << " presses, " << misses << " misses; "
+                           << dump()["field"].dump().substr(0, 400);
   pressButton("next");
   for (int i = 0; i < 30 && dump()["dialogs"] != Json::array({"LevelDetailDialog"}); ++i) cmd("frames 10");
   EXPECT_EQ(dump()["dialogs"], Json::array({"LevelDetailDialog"})) << dump()["scene"];

@@ -25,12 +25,12 @@ TEST(SdlFocusKeys, MapTheKeysThatMoveAndPressTheFocus) {
     KeyCode expected;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_UP, 0, 0, KeyCode::Up},          {SDL_SCANCODE_LEFT, 0, 1, KeyCode::Left},  // arrows repeat
-      {SDL_SCANCODE_TAB, 0, 0, KeyCode::Tab},        {SDL_SCANCODE_TAB, KMOD_LSHIFT, 0, KeyCode::BackTab},
-      {SDL_SCANCODE_RETURN, 0, 0, KeyCode::Enter},   {SDL_SCANCODE_KP_ENTER, 0, 0, KeyCode::Enter},
-      {SDL_SCANCODE_RETURN, 0, 1, KeyCode::None},    // a held Enter presses once
-      {SDL_SCANCODE_SPACE, 0, 0, KeyCode::Space},    {SDL_SCANCODE_1, 0, 0, KeyCode::Digit1},
-      {SDL_SCANCODE_KP_4, 0, 0, KeyCode::Digit4},    {SDL_SCANCODE_5, 0, 0, KeyCode::None},
+      {SDL_SCANCODE_UP, 0, 0, KeyCode::Up},        {SDL_SCANCODE_LEFT, 0, 1, KeyCode::Left},  // arrows repeat
+      {SDL_SCANCODE_TAB, 0, 0, KeyCode::Tab},      {SDL_SCANCODE_TAB, KMOD_LSHIFT, 0, KeyCode::BackTab},
+      {SDL_SCANCODE_RETURN, 0, 0, KeyCode::Enter}, {SDL_SCANCODE_KP_ENTER, 0, 0, KeyCode::Enter},
+      {SDL_SCANCODE_RETURN, 0, 1, KeyCode::None},  // a held Enter presses once
+      {SDL_SCANCODE_SPACE, 0, 0, KeyCode::Space},  {SDL_SCANCODE_1, 0, 0, KeyCode::Digit1},
+      {SDL_SCANCODE_KP_4, 0, 0, KeyCode::Digit4},  {SDL_SCANCODE_5, 0, 0, KeyCode::None},
       {SDL_SCANCODE_A, 0, 0, KeyCode::None},
   };
   for (const Case& c : cases) {
@@ -95,7 +95,8 @@ TEST(SdlGameControllers, AVirtualPadIsOpenedOnArrivalPressesAndIsClosedOnRemoval
   events = after([&] { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -30000); });
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].key, KeyCode::PadUp);
-  EXPECT_TRUE(after([&] { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -12000); }).empty());
+  EXPECT_TRUE(
+      after([&] { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -12000); }).empty());
   EXPECT_TRUE(after([&] { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 0); }).empty());
   events = after([&] { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -30000); });
   ASSERT_EQ(events.size(), 1u);
