@@ -57,8 +57,8 @@ CommandRunner::CommandRunner() : input_(clock_) {
   handlers_["tap"] = [this](const Command& c) { return tap(c, false); };
   handlers_["field-touch"] = [this](const Command& c) { return touch(c, true); };
   handlers_["field-tap"] = [this](const Command& c) { return tap(c, true); };
-  handlers_["key"] = [this](const Command& c) { return keyCommand(c, input_); };
-  handlers_["pad"] = [this](const Command& c) { return padCommand(c, input_); };
+  handlers_["key"] = [this](const Command& c) { return keyCommand(c, input_, clock_); };
+  handlers_["pad"] = [this](const Command& c) { return padCommand(c, input_, clock_); };
   handlers_["store"] = [](const Command& c) { return storeCommand(c); };
   handlers_["dump"] = [this](const Command& c) {
     c.expectArgs(0, 0, "dump");

@@ -8,6 +8,7 @@
 #include "apps/headless/Command.h"
 #include "apps/headless/CommandError.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/GameClock.h"
 #include "apps/headless/InputInjector.h"
 #include "engine/base/KeyCode.h"
 #include "engine/core/Director.h"
@@ -23,6 +24,7 @@ constexpr engine::KeyCode kBack = engine::KeyCode::None;
 using KeyName = std::pair<const char*, engine::KeyCode>;
 
 constexpr KeyName kKeys[] = {
+    {"back", kBack},
     {"up", engine::KeyCode::Up},
     {"down", engine::KeyCode::Down},
     {"left", engine::KeyCode::Left},
@@ -35,7 +37,6 @@ constexpr KeyName kKeys[] = {
     {"2", engine::KeyCode::Digit2},
     {"3", engine::KeyCode::Digit3},
     {"4", engine::KeyCode::Digit4},
-    {"back", kBack},
     {"pageup", engine::KeyCode::PageUp},
     {"pagedown", engine::KeyCode::PageDown},
     {"home", engine::KeyCode::Home},
@@ -61,7 +62,8 @@ std::string namesOf(const KeyName (&table)[N]) {
 }
 
 template <std::size_t N>
-Json send(const Command& c, InputInjector& input, const KeyName (&table)[N], const char* word) {
+Json send(const Command& c, InputInjector& input, const GameClock& clock, const KeyName (&table)[N],
+          const char* word) {
   const std::string usage = std::string(word) + " " + namesOf(table);
   c.expectArgs(1, 1, usage);
   for (const KeyName& k : table) {
@@ -73,6 +75,7 @@ Json send(const Command& c, InputInjector& input, const KeyName (&table)[N], con
     }
     Json answer = okAnswer();
     answer["frames"] = 1;
+    answer["frame"] = clock.elapsedFrames();
     // The back key on the title ends the game.
     answer["quit"] = engine::Director::getInstance()->shouldQuit();
     const Json focus = dumpFocus();
@@ -85,12 +88,12 @@ Json send(const Command& c, InputInjector& input, const KeyName (&table)[N], con
 
 }  // namespace
 
-Json keyCommand(const Command& c, InputInjector& input) {
-  return send(c, input, kKeys, "key");
+Json keyCommand(const Command& c, InputInjector& input, const GameClock& clock) {
+  return send(c, input, clock, kKeys, "key");
 }
 
-Json padCommand(const Command& c, InputInjector& input) {
-  return send(c, input, kPadButtons, "pad");
+Json padCommand(const Command& c, InputInjector& input, const GameClock& clock) {
+  return send(c, input, clock, kPadButtons, "pad");
 }
 
 Json dumpFocus() {

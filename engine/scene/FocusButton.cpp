@@ -12,10 +12,16 @@ FocusButton* FocusButton::attachTo(Node* picture, std::function<void()> press, c
   button->autorelease();
   button->press_ = std::move(press);
   button->name_ = name;
+  // Beside the picture, over its place: the picture keeps its own children as they were.
+  const Rect place = picture->boundingBox();
   button->setAnchorPoint(Vec2::zero());
-  button->setPosition(Vec2::zero());
-  button->setContentSize(picture->getContentSize());
-  picture->addChild(button);
+  button->setPosition(place.origin);
+  button->setContentSize(place.size);
+  if (Node* parent = picture->getParent()) {
+    parent->addChild(button, picture->getZOrder());
+  } else {
+    picture->addChild(button);
+  }
   return button;
 }
 

@@ -9,11 +9,12 @@
 namespace engine {
 
 // A button for the keyboard's focus on a panel that draws and hit-tests its own buttons (no menu
-// item): added as a child of the picture it stands for, it covers the picture and presses as a
-// tap on it would. The panel offers it from its addFocusables.
+// item): added beside the picture it stands for (already placed in its parent, and staying
+// there), it covers the picture and presses as a tap on it would. The panel offers it from its
+// addFocusables.
 class FocusButton : public Node, public Focusable {
  public:
-  // Null when `picture` is null.
+  // Null when `picture` is null; a picture without a parent gets the button as its child.
   static FocusButton* attachTo(Node* picture, std::function<void()> press, const std::string& name);
 
   Node* focusNode() const override { return const_cast<FocusButton*>(this); }
