@@ -12,7 +12,7 @@ PACKAGES=(
   libcairo2-dev libmp3lame-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa fonts-lobster
-  xvfb xauth python3
+  xvfb xauth xdotool python3
   desktop-file-utils appstream
 )
 # --packaging: also what ./package.sh needs to make and check the .deb.
