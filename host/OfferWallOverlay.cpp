@@ -141,6 +141,8 @@ void OfferWallOverlay::build() {
           refresh();
         },
         "offer " + std::to_string(index + 1)));
+    // The wall opens on its first offer.
+    if (index == 0 && focusButtons_.back()) focusButtons_.back()->setFocusDefault(true);
     y -= kRowHeight;
     ++index;
   }

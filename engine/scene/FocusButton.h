@@ -21,6 +21,8 @@ class FocusButton : public Node, public Focusable {
   bool canTakeFocus() const override { return static_cast<bool>(press_); }
   void pressByFocus() override;
   std::string focusName() const override { return name_; }
+  bool isFocusDefault() const override { return first_; }
+  void setFocusDefault(bool first) { first_ = first; }
 
  protected:
   FocusButton() = default;
@@ -28,6 +30,7 @@ class FocusButton : public Node, public Focusable {
  private:
   std::function<void()> press_;
   std::string name_;
+  bool first_ = false;
 };
 
 }  // namespace engine
