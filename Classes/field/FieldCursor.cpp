@@ -24,20 +24,6 @@ bool drawsChains(int prop) {
   return prop == kPropMagicFinger || prop == kPropMagicBrush;
 }
 
-engine::Vec2 unitOf(engine::FocusDirection direction) {
-  switch (direction) {
-    case engine::FocusDirection::Up:
-      return {0, 1};
-    case engine::FocusDirection::Down:
-      return {0, -1};
-    case engine::FocusDirection::Left:
-      return {-1, 0};
-    case engine::FocusDirection::Right:
-      break;
-  }
-  return {1, 0};
-}
-
 }  // namespace
 
 FieldCursor* FieldCursor::create(BallsContainer* field) {
@@ -120,16 +106,13 @@ void FieldCursor::moveTo(Ball* ball) {
 bool FieldCursor::moveInnerFocus(engine::FocusDirection direction) {
   if (!ball_ || !targetable(ball_.get())) moveTo(nearestTo(lastPlace_));
   if (!ball_) return true;
-  const engine::Vec2 from = placeOf(*ball_), unit = unitOf(direction);
+  const engine::Vec2 from = placeOf(*ball_);
   Ball* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Ball* ball : targets()) {
-    if (ball == ball_.get()) continue;
-    const engine::Vec2 v = placeOf(*ball) - from;
-    const float along = v.x * unit.x + v.y * unit.y;
-    if (along <= 1) continue;
-    // Straight on first: a bead off to the side counts double its offset.
-    const float score = along + 2 * std::fabs(v.x * unit.y - v.y * unit.x);
+    const engine::Vec2 to = placeOf(*ball);
+    if (ball == ball_.get() || !engine::liesThatWay(from, to, direction)) continue;
+    const float score = engine::distanceThatWay(from, to, direction);
     if (score < bestScore) {
       bestScore = score;
       best = ball;

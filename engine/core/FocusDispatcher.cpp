@@ -64,20 +64,6 @@ bool beforeInScreenOrder(const Vec2& a, const Vec2& b) {
   return a.x < b.x;
 }
 
-Vec2 unitOf(FocusDirection direction) {
-  switch (direction) {
-    case FocusDirection::Up:
-      return {0, 1};
-    case FocusDirection::Down:
-      return {0, -1};
-    case FocusDirection::Left:
-      return {-1, 0};
-    case FocusDirection::Right:
-      break;
-  }
-  return {1, 0};
-}
-
 // The point of a rectangle nearest to p.
 Vec2 nearestPoint(const Rect& rect, const Vec2& p) {
   return {std::clamp(p.x, rect.getMinX(), rect.getMaxX()), std::clamp(p.y, rect.getMinY(), rect.getMaxY())};
@@ -269,18 +255,12 @@ void FocusDispatcher::move(FocusDirection direction) {
       return;
     }
   }
-  // Else the nearest in that direction: distance along it, sideways offsets weighing double.
-  const Vec2 unit = unitOf(direction);
+  // Else the nearest in that direction, measured to the nearest point of each button.
   Focusable* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Focusable* f : items) {
-    if (f == current_ || !inView(*f)) continue;
-    const Vec2 centre = f->focusPoint() - from;
-    if (centre.x * unit.x + centre.y * unit.y <= 1) continue;
-    const Vec2 v = nearestPoint(worldRect(*f), from) - from;
-    const float along = std::max(0.0f, v.x * unit.x + v.y * unit.y);
-    const float across = std::fabs(v.x * unit.y - v.y * unit.x);
-    const float score = along + 2 * across;
+    if (f == current_ || !inView(*f) || !liesThatWay(from, f->focusPoint(), direction)) continue;
+    const float score = distanceThatWay(from, nearestPoint(worldRect(*f), from), direction);
     if (score < bestScore) {
       bestScore = score;
       best = f;

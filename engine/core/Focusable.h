@@ -10,6 +10,12 @@ class Node;
 
 enum class FocusDirection { Up, Down, Left, Right };
 
+// "The nearest that way", as the focus and the field's cursor both measure it: `to` lies that
+// way from `from` when it is more than a point ahead; its distance is how far ahead plus twice
+// how far off to the side, so what lies straight on wins.
+bool liesThatWay(const Vec2& from, const Vec2& to, FocusDirection direction);
+float distanceThatWay(const Vec2& from, const Vec2& to, FocusDirection direction);
+
 // Buttons the keys reach wherever the focus is: the four action keys (1-4, the pad's shoulders
 // and triggers) and the menu key (the pad's Start).
 enum class FocusShortcut { None, Action1, Action2, Action3, Action4, Menu };
