@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "Classes/shell/GameConstants.h"
 #include "HeadlessTestSupport.h"
 #include "apps/headless/BotMove.h"
 #include "apps/headless/CommandRunner.h"
@@ -26,9 +27,11 @@ struct Device {
   const char* next;    // to the next button
   const char* press;
   const char* back;
+  const char* settings;     // the settings panel on a level
+  const char* magicFinger;  // the second prop
 };
-constexpr Device kKeyboard{"key ", "tab", "enter", "back"};
-constexpr Device kGamepad{"pad ", "x", "a", "b"};
+constexpr Device kKeyboard{"key ", "tab", "enter", "back", "back", "2"};
+constexpr Device kGamepad{"pad ", "x", "a", "b", "start", "lt"};
 
 class HeadlessKeysTest : public headless_test::ScriptedGameTest,
                          public ::testing::WithParamInterface<Device> {
@@ -137,7 +140,27 @@ TEST_P(HeadlessKeysTest, TitleToMapToAWonLevelAndTheNext) {
   const Json state = dump();
   EXPECT_EQ(state["scene"], "GameScene");
   EXPECT_EQ(state["field"]["level"], 2);
-  EXPECT_FALSE(state["cursor"].is_null() && state["focus"].is_null());
+  EXPECT_FALSE(state["cursor"].is_null());
+
+  // The settings panel opens and closes on its key, and the cursor comes back.
+  input(GetParam().settings);
+  cmd("frames 40");
+  EXPECT_EQ(dump()["dialogs"], Json::array({"SettingLayer"}));
+  input(GetParam().settings);
+  cmd("frames 40");
+  EXPECT_EQ(dump()["dialogs"], Json::array());
+  EXPECT_FALSE(dump()["cursor"].is_null());
+
+  // Magic Finger on its key: the first press starts the chain and holds it, the next ends it.
+  cmd("settle 10");
+  input(GetParam().magicFinger);
+  cmd("frames 30");
+  EXPECT_EQ(dump()["field"]["usePropType"], kPropMagicFinger);
+  input(GetParam().press);
+  EXPECT_TRUE(dump()["field"]["touchActive"].get<bool>());
+  input("right");
+  input(GetParam().press);
+  EXPECT_FALSE(dump()["field"]["touchActive"].get<bool>());
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyboardAndGamepad, HeadlessKeysTest, ::testing::Values(kKeyboard, kGamepad),
