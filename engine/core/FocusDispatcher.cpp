@@ -195,11 +195,16 @@ void FocusDispatcher::setCurrent(Focusable* next, const Vec2* from) {
     if (old && old->hasInnerFocus()) old->focusLeft();
     if (next && next->hasInnerFocus()) next->focusEntered(from, shown_);
     remember(next);
-  }
-  if (current_ && shown_) {
-    if (ScrollView* view = scrollViewAbove(current_->focusNode())) view->reveal(worldRect(*current_));
+    // Only a focus that moves brings its button into view: a map scrolled by the wheel is left
+    // where the player put it.
+    revealCurrent();
   }
   placeRing();
+}
+
+void FocusDispatcher::revealCurrent() {
+  if (!current_ || !shown_) return;
+  if (ScrollView* view = scrollViewAbove(current_->focusNode())) view->reveal(worldRect(*current_));
 }
 
 void FocusDispatcher::placeRing() {
@@ -378,6 +383,7 @@ bool FocusDispatcher::handleKey(KeyCode key) {
   if (!wasShown && current_ && current_->hasInnerFocus()) current_->setFocusShown(true);
   if (!wasShown && kind != Kind::Shortcut) {
     // The first key after the mouse shows where the focus is, and does nothing else.
+    revealCurrent();
     placeRing();
     return true;
   }

@@ -61,6 +61,7 @@ class FocusDispatcher {
   void press(Focusable* target);
   void pressShortcut(FocusShortcut shortcut);
   void placeRing();
+  void revealCurrent();
   Focusable* recall(Node* scope, const std::vector<Focusable*>& items) const;
   void remember(Focusable* focusable);
 

@@ -216,6 +216,12 @@ TEST_F(CoreFocusTest, AWalkStepsInOrderEvenOffScreenAndScrollsItIntoView) {
   const Vec2 inView = view->convertToNodeSpace(buttons[2]->focusPoint());
   EXPECT_GT(inView.y, 0);
   EXPECT_LT(inView.y, 960);
+  // Scrolled away by the player (the wheel), the view stays where it was put.
+  view->setContentOffset(Vec2(0, 0));
+  focus().update();
+  tick(1.0f);
+  focus().update();
+  EXPECT_EQ(view->getContentOffset().y, 0);
   keys({KeyCode::Left, KeyCode::PadDown});
   EXPECT_EQ(focusedName(), "level 1");
   keys({KeyCode::Enter});
