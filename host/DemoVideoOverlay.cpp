@@ -10,6 +10,7 @@
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/FocusButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -151,6 +152,8 @@ void DemoVideoOverlay::build() {
     close_->setPosition(origin.x + visible.width - c.width / 2 - 12,
                         origin.y + visible.height - c.height / 2 - 12);
     addChild(close_);
+    closeFocus_ = engine::FocusButton::attachTo(
+        close_, [this] { closeEarly(); }, "close");
   }
   tick(0);
 }
@@ -242,6 +245,10 @@ void DemoVideoOverlay::onExit() {
 }
 
 void DemoVideoOverlay::keyBackClicked() {}
+
+void DemoVideoOverlay::addFocusables(std::vector<engine::Focusable*>& out) {
+  if (closeFocus_) out.push_back(closeFocus_);
+}
 
 bool DemoVideoOverlay::isOnClose(engine::Touch* touch) const {
   if (!close_ || !touch) return false;

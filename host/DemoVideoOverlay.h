@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class FocusButton;
 class LabelTTF;
 class LayerColor;
 class Node;
@@ -33,6 +34,8 @@ class DemoVideoOverlay : public engine::Layer {
   void onExit() override;
   void keyBackClicked() override;
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
+  void addFocusables(std::vector<engine::Focusable*>& out) override;
   void onTouchEnded(engine::Touch* touch) override;
 
   // Ends it as if watched to the end, or as if the close button was pressed.
@@ -62,6 +65,7 @@ class DemoVideoOverlay : public engine::Layer {
   engine::LabelTTF* countdown_ = nullptr;
   engine::LayerColor* progress_ = nullptr;
   engine::Sprite* close_ = nullptr;
+  engine::FocusButton* closeFocus_ = nullptr;  // the close picture's, for the keys
   engine::Node* screen_ = nullptr;
   float screenWidth_ = 0;
 };

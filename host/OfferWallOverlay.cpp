@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/FocusButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -132,6 +133,16 @@ void OfferWallOverlay::build() {
     state->setColor(OverlayLook::kGold);
     box->addChild(state);
     rows_.push_back(Row{offer.id, box, state});
+    const int id = offer.id;
+    focusButtons_.push_back(engine::FocusButton::attachTo(
+        box,
+        [this, id] {
+          if (complete_) complete_(id);
+          refresh();
+        },
+        "offer " + std::to_string(index + 1)));
+    // The wall opens on its first offer.
+    if (index == 0 && focusButtons_.back()) focusButtons_.back()->setFocusDefault(true);
     y -= kRowHeight;
     ++index;
   }
@@ -147,6 +158,8 @@ void OfferWallOverlay::build() {
     close_->setPosition(origin.x + visible.width - c.width / 2 - 12,
                         origin.y + visible.height - c.height / 2 - 12);
     addChild(close_);
+    focusButtons_.push_back(engine::FocusButton::attachTo(
+        close_, [this] { close(); }, "close"));
   }
   refresh();
 }
@@ -181,6 +194,12 @@ void OfferWallOverlay::onTouchEnded(engine::Touch* touch) {
     if (complete_) complete_(row.id);
     refresh();
     return;
+  }
+}
+
+void OfferWallOverlay::addFocusables(std::vector<engine::Focusable*>& out) {
+  for (engine::FocusButton* button : focusButtons_) {
+    if (button) out.push_back(button);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class FocusButton;
 class LabelTTF;
 class Sprite;
 class Touch;
@@ -31,6 +32,8 @@ class OfferWallOverlay : public engine::Layer {
   void onExit() override;
   void keyBackClicked() override;
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
+  void addFocusables(std::vector<engine::Focusable*>& out) override;
   void onTouchEnded(engine::Touch* touch) override;
   void close();
 
@@ -51,6 +54,7 @@ class OfferWallOverlay : public engine::Layer {
   std::vector<Row> rows_;
   engine::LabelTTF* balance_ = nullptr;
   engine::Sprite* close_ = nullptr;
+  std::vector<engine::FocusButton*> focusButtons_;  // the rows' and the close picture's, for the keys
   engine::KeypadDelegate* previousCapture_ = nullptr;
 };
 

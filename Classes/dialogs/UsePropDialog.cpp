@@ -68,6 +68,17 @@ void UsePropDialog::onTouchEnded(engine::Touch*) {
   if (sInstance == this) hide();
 }
 
+engine::Rect UsePropDialog::focusRect() const {
+  // Inside the screen's edges, so the whole ring shows.
+  constexpr float kInset = 10;
+  return engine::Rect(kInset, kInset, getContentSize().width - 2 * kInset, kStripTop - 2 * kInset);
+}
+
+void UsePropDialog::pressByFocus() {
+  // As a tap on the strip.
+  if (sInstance == this) hide();
+}
+
 bool UsePropDialog::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) {
   if (target != this) return false;
   PANEL_BIND_MEMBER("mUsePropBg", mUsePropBg);

@@ -9,6 +9,7 @@
 #include "Classes/field/BlackHole.h"
 #include "Classes/field/CollectGoods.h"
 #include "Classes/field/FieldConstants.h"
+#include "Classes/field/FieldCursor.h"
 #include "Classes/field/GB2ShapeCache.h"
 #include "Classes/field/Pet.h"
 #include "Classes/field/rules/DropRange.h"
@@ -66,8 +67,14 @@ bool BallsContainer::init() {
   if (!batchNode) return false;  // the texture cache names the missing sheet
   batchNode->setPosition(Vec2(0, 0));
   addChild(batchNode);
+  cursor = FieldCursor::create(this);
+  if (cursor) addChild(cursor, field::kZCursor);
   setSwallowsTouches(true);
   return true;
+}
+
+void BallsContainer::addFocusables(std::vector<engine::Focusable*>& out) {
+  if (cursor) out.push_back(cursor);
 }
 
 bool BallsContainer::isTimesLevel() const {

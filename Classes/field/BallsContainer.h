@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 
 class BallsContainerListener;
+class FieldCursor;
 
 // Seconds an ended level has waited for the field to settle; the end report goes out at the
 // third such second at the latest, and each report resets it.
@@ -109,6 +110,9 @@ class BallsContainer : public engine::Layer {
   BallList ballsInBodyOrder() const;
   // The balls whose hit-test fixture contains the point (field points).
   BallList ballsAt(const engine::Vec2& point) const;
+  // The keyboard's bead cursor, which the focus reaches in the field's place.
+  FieldCursor* getCursor() const { return cursor; }
+  void addFocusables(std::vector<engine::Focusable*>& out) override;
 
   // --- state ---
   BallsContainerListener* getBallsContainerListener() const { return ballsContainerListener; }
@@ -221,6 +225,7 @@ class BallsContainer : public engine::Layer {
   std::vector<int> gamePieceTags;
   int fingerColour = -1;
   engine::SpriteBatchNode* batchNode = nullptr;
+  FieldCursor* cursor = nullptr;  // a child
   // The step's bodies with their nodes and balls, so the hint search walks no casts.
   struct WalkEntry {
     b2Body* body;

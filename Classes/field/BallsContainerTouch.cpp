@@ -198,6 +198,11 @@ void BallsContainer::onTouchEnded(Touch*) {
 }
 
 void BallsContainer::onTouchCancelled(Touch*) {
-  touchActive = false;
+  // The finger went away (the game left the screen, a dialog took the keys' cursor): nothing
+  // is crushed, and what the touch drew goes with it, links and highlights alike.
+  clearCovers();
+  clearChain();
   selection.clear();
+  fingerColour = -1;
+  touchActive = false;
 }

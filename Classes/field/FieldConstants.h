@@ -59,5 +59,7 @@ constexpr int kTagFloor = 1011;
 constexpr int kZPopup = 100;
 constexpr int kZEffect = 101;
 constexpr int kZBanner = 105;
+// The keyboard's bead cursor: over the beads and their effects, under the banners.
+constexpr int kZCursor = 104;
 
 }  // namespace field

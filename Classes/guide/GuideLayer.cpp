@@ -6,6 +6,7 @@
 #include "Classes/guide/GuideDemoStrip.h"
 #include "Classes/guide/GuideFinger.h"
 #include "Classes/guide/GuideFireDragon.h"
+#include "Classes/guide/GuideKeysHint.h"
 #include "Classes/guide/GuideMagicFinger.h"
 #include "Classes/guide/GuideMagicFrush.h"
 #include "Classes/guide/GuideMoreMoves.h"
@@ -194,6 +195,11 @@ bool GuideLayer::init() {
   if (!first) return false;
   currentPage = first;
   addChild(first);
+  keysHint = GuideKeysHint::create();
+  if (keysHint) {
+    keysHint->showPage(1);
+    addChild(keysHint, kZFinger);
+  }
 
   engine::MenuItemImage* close = engine::MenuItemImage::create(
       "close.png", "close_big.png", [this](engine::Ref* sender) { onDone(sender); });
@@ -277,6 +283,7 @@ void GuideLayer::turnTo(int index) {
   currentPage = next;
   addChild(next);
   const bool codePage = index < kFirstPropPage;
+  if (keysHint) keysHint->showPage(index);
   if (caption) caption->setVisible(codePage);
   if (dragon) dragon->setVisible(codePage);
 }
@@ -316,6 +323,7 @@ engine::Node* GuideLayer::buildCodePage(int index) {
   engine::MenuItemImage* next = pageButton(
       "guide_next.png", "guide_next_big.png", "nextGuide", [this](engine::Ref* sender) { nextGuide(sender); },
       Vec2(visible.width * kNextShare, kButtonsY));
+  if (next) next->setFocusDefault(true);
   engine::Menu* menu = engine::Menu::createWithItems({prev, next});
   menu->setPosition(0, 0);
   menu->setTouchPriority(kMenuPriority);

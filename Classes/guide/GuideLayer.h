@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 
 struct GuideCodePage;
+class GuideKeysHint;
 namespace engine {
 class LabelTTF;
 class Menu;
@@ -72,6 +73,7 @@ class GuideLayer : public engine::Layer, public GuideMenuListener, public ShownO
   void playBomb();
 
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
   // ShownOverlay: up from show until hide (or until its screen goes).
   bool isOverlayShowing() const override;
 
@@ -80,6 +82,7 @@ class GuideLayer : public engine::Layer, public GuideMenuListener, public ShownO
   engine::Sprite* getFinger() const { return finger; }
   engine::LabelTTF* getCaption() const { return caption; }
   engine::Sprite* getDragon() const { return dragon; }
+  GuideKeysHint* getKeysHint() const { return keysHint; }
   engine::Menu* getCloseMenu() const { return closeMenu; }
   engine::Sprite* getDemoBallA() const { return demoBallA; }
   engine::Sprite* getDemoBallB() const { return demoBallB; }
@@ -102,6 +105,7 @@ class GuideLayer : public engine::Layer, public GuideMenuListener, public ShownO
   engine::Sprite* finger = nullptr;
   engine::LabelTTF* caption = nullptr;
   engine::Sprite* dragon = nullptr;
+  GuideKeysHint* keysHint = nullptr;  // a child
   engine::Menu* closeMenu = nullptr;
   engine::Sprite* demoBallA = nullptr;
   engine::Sprite* demoBallB = nullptr;

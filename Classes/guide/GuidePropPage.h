@@ -51,6 +51,7 @@ class GuidePropPage : public engine::Layer,
   void onExit() override;
   // The page takes every touch that reaches it (its menu is one step ahead).
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
 
   void setGuideMenuListener(GuideMenuListener* listener) { listener_ = listener; }
   GuideMenuListener* getGuideMenuListener() const { return listener_; }

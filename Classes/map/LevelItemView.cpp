@@ -176,6 +176,29 @@ void LevelItemView::onTouchEnded(engine::Touch*) {
   moved = false;
 }
 
+void LevelItemView::addFocusables(std::vector<engine::Focusable*>& out) {
+  out.push_back(this);
+}
+
+bool LevelItemView::canTakeFocus() const {
+  return mIcon && shownLook != Look::Locked && showsOnScreen(this);
+}
+
+engine::Rect LevelItemView::focusRect() const {
+  if (!mIcon) return engine::Rect();
+  // The icon, in this node's space, however deep the layout put it and however it breathes.
+  const engine::Rect world =
+      mIcon->nodeToWorldTransform().applyToRect(engine::Rect(engine::Vec2::zero(), mIcon->getContentSize()));
+  return worldToNodeTransform().applyToRect(world);
+}
+
+void LevelItemView::pressByFocus() {
+  // As a tap that did not drag.
+  engine::RefPtr<LevelItemView> keep(this);
+  moved = false;
+  if (!(listener && listener->onClick(this))) onClick(this);
+}
+
 void LevelItemView::onTouchCancelled(engine::Touch*) {
   scaleIcon(1.0f);
   moved = false;

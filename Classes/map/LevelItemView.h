@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Focusable.h"
 #include "engine/layout/MemberAssigner.h"
 #include "engine/layout/NodeLoadedListener.h"
 #include "engine/layout/SelectorResolver.h"
@@ -15,11 +16,13 @@ class Sprite;
 // One level's button on the map: its star-sign icon (grey while locked), its number, its stars
 // and, while it is the level to play next, a slow breathing. A tap that did not drag asks the
 // map first; when no map dialog is open the button opens the level (detail, nothing, or coming
-// soon), as a button of the layout file.
+// soon), as a button of the layout file. The keyboard's focus walks the open ones in level
+// order and starts on the one breathing.
 class LevelItemView : public engine::Layer,
                       public engine::SelectorResolver,
                       public engine::MemberAssigner,
-                      public engine::NodeLoadedListener {
+                      public engine::NodeLoadedListener,
+                      public engine::Focusable {
  public:
   static constexpr const char* kClassName = "LevelItemView";
   static constexpr int kBreathingTag = 22;
@@ -63,6 +66,15 @@ class LevelItemView : public engine::Layer,
   void onTouchMoved(engine::Touch* touch) override;
   void onTouchEnded(engine::Touch* touch) override;
   void onTouchCancelled(engine::Touch* touch) override;
+
+  void addFocusables(std::vector<engine::Focusable*>& out) override;
+  engine::Node* focusNode() const override { return const_cast<LevelItemView*>(this); }
+  bool canTakeFocus() const override;
+  engine::Rect focusRect() const override;
+  void pressByFocus() override;
+  bool isFocusDefault() const override { return breathing; }
+  int focusSequence() const override { return levelIndex; }
+  std::string focusName() const override { return "level " + std::to_string(levelIndex); }
 
   engine::MenuHandler onResolveMenuItemSelector(engine::Ref* target,
                                                 const std::string& selectorName) override;

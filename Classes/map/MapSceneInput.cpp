@@ -150,7 +150,7 @@ void MapSceneLayer::keyPressed(engine::KeyCode key) {
     case engine::KeyCode::End:
       scrollToEnd(true);
       break;
-    case engine::KeyCode::None:
+    default:
       break;
   }
 }

@@ -21,6 +21,7 @@ class ModalDialog : public engine::Layer, public ShownOverlay {
   void onExit() override;
 
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
   void onTouchMoved(engine::Touch* touch) override;
   void onTouchEnded(engine::Touch* touch) override;
   void onTouchCancelled(engine::Touch* touch) override;

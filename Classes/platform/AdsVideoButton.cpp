@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/FocusButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 
@@ -61,6 +62,8 @@ bool AdsVideoButton::initWithStyle(int style) {
     const float iconBox = mVideoIcon->getContentSize().width * mVideoIcon->getScaleX();
     mVideoIcon->setPosition(eggRight + iconBox / 2, kMiddle);
     addChild(mVideoIcon);
+    watchFocus = engine::FocusButton::attachTo(
+        mVideoIcon, [this] { startVideo(); }, "watchVideo");
     width += iconBox;
   }
   setContentSize(engine::Size(width, kHeight));
@@ -98,7 +101,15 @@ bool AdsVideoButton::onTouchBegan(engine::Touch* touch) {
 
 void AdsVideoButton::onTouchEnded(engine::Touch* touch) {
   if (mVideoIcon) mVideoIcon->setOpacity(255);
-  if (!isOnIcon(touch) || watching) return;
+  if (isOnIcon(touch)) startVideo();
+}
+
+void AdsVideoButton::addFocusables(std::vector<engine::Focusable*>& out) {
+  if (watchFocus && isVisible()) out.push_back(watchFocus);
+}
+
+void AdsVideoButton::startVideo() {
+  if (watching) return;
   AudioManager::playMenuEffect();
   if (!AppUtilsNS::showRewardVideo()) {
     engine::logError("video button: the host could not start a video");

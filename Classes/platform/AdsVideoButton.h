@@ -3,6 +3,7 @@
 #include "engine/scene/LayerColor.h"
 
 namespace engine {
+class FocusButton;
 class Sprite;
 class Touch;
 }  // namespace engine
@@ -20,6 +21,8 @@ class AdsVideoButton : public engine::LayerColor {
 
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchEnded(engine::Touch* touch) override;
+  // The icon, for the keys.
+  void addFocusables(std::vector<engine::Focusable*>& out) override;
 
   bool isWatching() const { return watching; }
   engine::Sprite* getVideoIcon() const { return mVideoIcon; }
@@ -30,11 +33,13 @@ class AdsVideoButton : public engine::LayerColor {
 
  private:
   bool isOnIcon(engine::Touch* touch) const;
+  void startVideo();
   void observe();
   void adsWatched();
   void adsNotRewarded();
 
   engine::Sprite* mVideoIcon = nullptr;
+  engine::FocusButton* watchFocus = nullptr;  // over the icon
   int mStyle = 0;
   bool watching = false;
 };

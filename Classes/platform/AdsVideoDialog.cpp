@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/FocusButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -174,6 +175,9 @@ bool AdsVideoDialog::init() {
   if (mVideoIcon) {
     mVideoIcon->setPosition(box.width / 2, kIconY);
     panel->addChild(mVideoIcon);
+    watchFocus = engine::FocusButton::attachTo(
+        mVideoIcon, [this] { watch(); }, "watch");
+    if (watchFocus) watchFocus->setFocusDefault(true);
   }
 
   engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
@@ -198,6 +202,10 @@ bool AdsVideoDialog::onTouchBegan(engine::Touch* touch) {
 void AdsVideoDialog::onTouchEnded(engine::Touch* touch) {
   if (mVideoIcon) mVideoIcon->setOpacity(255);
   if (isInPanel(touch)) watch();
+}
+
+void AdsVideoDialog::addFocusables(std::vector<engine::Focusable*>& out) {
+  if (watchFocus) out.push_back(watchFocus);
 }
 
 void AdsVideoDialog::setTakingTouches(bool on) {

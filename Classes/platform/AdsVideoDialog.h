@@ -4,6 +4,7 @@
 #include "engine/scene/LayerColor.h"
 
 namespace engine {
+class FocusButton;
 class Menu;
 class Node;
 class Sprite;
@@ -34,6 +35,9 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
   void onExit() override;
 
   bool onTouchBegan(engine::Touch* touch) override;
+  bool claimsEveryTouch() const override { return true; }
+  // The video icon, for the keys (its close is a menu item).
+  void addFocusables(std::vector<engine::Focusable*>& out) override;
   void onTouchEnded(engine::Touch* touch) override;
 
   void watch();
@@ -59,6 +63,7 @@ class AdsVideoDialog : public engine::LayerColor, public ShownOverlay {
   void forget();
 
   engine::Sprite* mVideoIcon = nullptr;
+  engine::FocusButton* watchFocus = nullptr;  // over the icon
   engine::Menu* mMenu = nullptr;
   engine::Sprite* panel = nullptr;
   bool watching = false;

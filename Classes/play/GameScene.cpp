@@ -224,6 +224,8 @@ bool GameScene::addSettingsButton(const Vec2& origin, const engine::Size& visibl
       kSettingsPicture, kSettingsPressedPicture, [this](engine::Ref* sender) { showSetting(sender); });
   if (!button) return false;
   button->setSelectorName("showSetting");
+  // The pad's Start opens and closes the panel from anywhere.
+  button->setFocusShortcut(engine::FocusShortcut::Menu);
   button->setAnchorPoint(Vec2(1, 0));
   button->setPosition(origin.x + visible.width, origin.y);
   button->runAction(engine::Ambient::create(engine::RepeatForever::create(engine::Sequence::create(

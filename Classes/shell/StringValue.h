@@ -137,6 +137,46 @@ inline constexpr StringValue kTarget{"Target: %d", "目标分:%d"};
 inline constexpr StringValue kReady{"Ready!", "准备!"};
 inline constexpr StringValue kGo{"Go!", "开始!"};
 inline constexpr StringValue kLevelCompleted{"Level Completed!", "关卡完成!"};
+// The keys and gamepad buttons, one line under each of the help's eleven pages. Not in kAll:
+// the table is the phone game's own, and these name the desktop's keys.
+inline constexpr StringValue kKeysCursor{
+    "Keys: the arrows move the bead cursor, Enter or Space crushes its group. Gamepad: D-pad or "
+    "left stick, then A.",
+    "键盘：方向键移动光标，回车或空格消除光标所在的一组。手柄：方向键或左摇杆，再按 A。"};
+inline constexpr StringValue kKeysButtons{
+    "Keys: Tab and Shift+Tab step through the buttons, Escape goes back. Gamepad: X and Y step, B "
+    "goes back.",
+    "键盘：Tab 和 Shift+Tab 在按钮间切换，Esc 返回。手柄：X 和 Y 切换，B 返回。"};
+inline constexpr StringValue kKeysEdge{
+    "Keys: Tab leaves the field for the buttons around it, an arrow towards the field comes back. "
+    "Gamepad: X, and the D-pad.",
+    "键盘：Tab 离开场地到周围的按钮上，朝场地的方向键回到场地。手柄：X 和方向键。"};
+inline constexpr StringValue kKeysReward{
+    "Keys: put the cursor on a reward bead and press Enter to set it off. Gamepad: A.",
+    "键盘：把光标移到奖励球上，按回车引爆它。手柄：按 A。"};
+inline constexpr StringValue kKeysSettings{
+    "Keys: Escape pauses the level and opens the settings. Gamepad: Start.",
+    "键盘：Esc 暂停并打开设置。手柄：按 Start。"};
+inline constexpr StringValue kKeysMap{
+    "Keys: on the map the arrows walk the open levels, Home and End go to its ends. Gamepad: D-pad.",
+    "键盘：在地图上方向键沿路线走过已开的关卡，Home 和 End 到两头。手柄：方向键。"};
+inline constexpr StringValue kKeysProps{
+    "Keys: 1 to 4 take the props, left to right. Gamepad: LB, LT, RT and RB.",
+    "键盘：1 到 4 从左到右使用道具。手柄：LB、LT、RT、RB。"};
+inline constexpr StringValue kKeysFireDragon{
+    "Keys: 1 (gamepad: LB) takes the Fire Dragon; choose a bead with the cursor and press Enter.",
+    "键盘：按 1（手柄 LB）使用火龙，用光标选一个球，按回车。"};
+inline constexpr StringValue kKeysMagicFinger{
+    "Keys: 2 (gamepad: LT) takes the Magic Finger; Enter starts the chain, the arrows draw it, "
+    "Enter again crushes.",
+    "键盘：按 2（手柄 LT）使用魔法手指：回车开始连线，方向键连下去，再按回车消除。"};
+inline constexpr StringValue kKeysMagicBrush{
+    "Keys: 3 (gamepad: RT) takes the Magic Brush; Enter starts the chain, the arrows draw it, "
+    "Enter again crushes.",
+    "键盘：按 3（手柄 RT）使用魔法刷：回车开始连线，方向键连下去，再按回车消除。"};
+inline constexpr StringValue kKeysExtraMoves{
+    "Keys: 4 (gamepad: RB) takes the Extra Moves; then press Enter on any bead.",
+    "键盘：按 4（手柄 RB）使用额外步数，再在任意球上按回车。"};
 inline constexpr StringValue kNoMoreCrush{"No more crush starbead!", "没有可以消除的starbead!"};
 
 // After buying a prop.

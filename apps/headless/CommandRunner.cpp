@@ -11,6 +11,7 @@
 #include "apps/headless/DialogCommands.h"
 #include "apps/headless/FieldCommands.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/FocusCommands.h"
 #include "apps/headless/GameSceneCommands.h"
 #include "apps/headless/JsonOut.h"
 #include "apps/headless/LevelOpener.h"
@@ -56,15 +57,8 @@ CommandRunner::CommandRunner() : input_(clock_) {
   handlers_["tap"] = [this](const Command& c) { return tap(c, false); };
   handlers_["field-touch"] = [this](const Command& c) { return touch(c, true); };
   handlers_["field-tap"] = [this](const Command& c) { return tap(c, true); };
-  handlers_["key"] = [this](const Command& c) {
-    c.expectArgs(1, 1, "key back");
-    if (c.arg(0) != "back") throw CommandError("usage: key back (the only key is back)");
-    input_.backKey();
-    Json answer = framesAnswer(1);
-    // The back key on the title ends the game.
-    answer["quit"] = engine::Director::getInstance()->shouldQuit();
-    return answer;
-  };
+  handlers_["key"] = [this](const Command& c) { return keyCommand(c, input_, clock_); };
+  handlers_["pad"] = [this](const Command& c) { return padCommand(c, input_, clock_); };
   handlers_["store"] = [](const Command& c) { return storeCommand(c); };
   handlers_["dump"] = [this](const Command& c) {
     c.expectArgs(0, 0, "dump");

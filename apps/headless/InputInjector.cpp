@@ -42,6 +42,14 @@ void InputInjector::touch(Phase phase, const engine::Vec2& designPoint) {
   clock_.frames(1);
 }
 
+void InputInjector::key(engine::KeyCode key) {
+  engine::BackendEvent event;
+  event.type = engine::BackendEvent::Type::Key;
+  event.key = key;
+  nullBackend().queueEvent(event);
+  clock_.frames(1);
+}
+
 void InputInjector::backKey() {
   engine::BackendEvent event;
   event.type = engine::BackendEvent::Type::BackKey;

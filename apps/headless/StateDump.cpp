@@ -21,6 +21,7 @@
 #include "Classes/shell/GameConstants.h"
 #include "Classes/shell/MyCCUserDefault.h"
 #include "apps/headless/FieldLocator.h"
+#include "apps/headless/FocusCommands.h"
 #include "apps/headless/MapCommands.h"
 #include "apps/headless/TitleCommands.h"
 #include "apps/headless/PlatformCommands.h"
@@ -200,6 +201,8 @@ Json dumpState(long frame) {
   MapSceneLayer* map = runningMap();
   out["map"] = map ? dumpMap(*map) : Json();
   out["platform"] = dumpPlatform();
+  const Json focus = dumpFocus();
+  for (const auto& [key, value] : focus.items()) out[key] = value;
   return out;
 }
 

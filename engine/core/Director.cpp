@@ -7,6 +7,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/FocusDispatcher.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
@@ -36,7 +37,8 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
-      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()),
+      focusDispatcher_(std::make_unique<FocusDispatcher>(*touchDispatcher_)) {}
 
 Director::~Director() = default;
 
@@ -283,6 +285,7 @@ void Director::dispatchInput(const GameInput& input, bool inStep) {
   if (inputObserver_) inputObserver_(stepCount_, inStep, input);
   switch (input.type) {
     case GameInput::Type::TouchDown:
+      focusDispatcher_->pointerUsed();
       touchDispatcher_->touchBegan(kMouseTouchId, input.point);
       break;
     case GameInput::Type::TouchMove:
@@ -296,7 +299,8 @@ void Director::dispatchInput(const GameInput& input, bool inStep) {
       keypadDispatcher_->dispatchBackClicked();
       break;
     case GameInput::Type::Key:
-      keypadDispatcher_->dispatchKeyPressed(input.key);
+      // The focus keys move and press the focus; the rest go to the screens.
+      if (!focusDispatcher_->handleKey(input.key)) keypadDispatcher_->dispatchKeyPressed(input.key);
       break;
     case GameInput::Type::Wheel:
       keypadDispatcher_->dispatchMouseWheel(input.wheelY);
@@ -345,6 +349,7 @@ void Director::runStep(float dt) {
   TextureCache::getInstance()->processAsyncCompletions();
   // A scene replaced during this step's input or callbacks swaps at the start of the next.
   advance(dt);
+  focusDispatcher_->update();
   ++stepCount_;
 }
 
@@ -449,6 +454,7 @@ void Director::runMainLoop() {
 }
 
 void Director::reset() {
+  focusDispatcher_->reset();
   safeRelease(nextScene_);
   if (runningScene_) {
     Scene* old = runningScene_;

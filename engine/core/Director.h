@@ -13,6 +13,7 @@
 namespace engine {
 
 class ActionManager;
+class FocusDispatcher;
 class KeypadDispatcher;
 class Scene;
 class Scheduler;
@@ -159,6 +160,7 @@ class Director {
   ActionManager* getActionManager() const { return actionManager_.get(); }
   TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
   KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
+  FocusDispatcher* getFocusDispatcher() const { return focusDispatcher_.get(); }
 
  private:
   Director();
@@ -184,6 +186,7 @@ class Director {
   std::unique_ptr<ActionManager> actionManager_;
   std::unique_ptr<TouchDispatcher> touchDispatcher_;
   std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+  std::unique_ptr<FocusDispatcher> focusDispatcher_;
 
   Scene* runningScene_ = nullptr;  // retained
   Scene* nextScene_ = nullptr;     // retained

@@ -131,6 +131,12 @@ std::size_t TouchDispatcher::delegateCount() const {
   return n;
 }
 
+void TouchDispatcher::visitInOrder(const std::function<bool(TouchDelegate&, bool swallows)>& visit) const {
+  for (const auto& h : handlers_) {
+    if (!h->removed && !visit(*h->delegate, h->swallows)) return;
+  }
+}
+
 void TouchDispatcher::applyPending() {
   std::vector<Ref*> released;
   for (auto& h : handlers_) {

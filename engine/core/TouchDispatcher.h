@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -35,6 +36,9 @@ class TouchDispatcher {
   // The priority the delegate will have once pending changes are applied; 0 when unknown.
   int getPriority(const TouchDelegate* delegate) const;
   std::size_t delegateCount() const;
+  // Visits the registered delegates in dispatch order with whether each swallows, while
+  // `visit` returns true (the focus dispatcher finds what a touch could reach).
+  void visitInOrder(const std::function<bool(TouchDelegate&, bool swallows)>& visit) const;
 
   // When off, touches are dropped (claims stay).
   void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }

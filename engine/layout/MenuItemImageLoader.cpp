@@ -9,6 +9,16 @@
 namespace engine {
 
 namespace {
+// The keys a layout may give a button (`focusShortcut`), by name.
+FocusShortcut shortcutNamed(const std::string& name) {
+  if (name == "action1") return FocusShortcut::Action1;
+  if (name == "action2") return FocusShortcut::Action2;
+  if (name == "action3") return FocusShortcut::Action3;
+  if (name == "action4") return FocusShortcut::Action4;
+  if (name == "menu") return FocusShortcut::Menu;
+  return FocusShortcut::None;
+}
+
 Sprite* pictureSprite(const LayoutProperties& props, const char* key, LayoutReader* reader) {
   SpriteFrame* frame = layoutPicture(props, key, reader);
   return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
@@ -37,6 +47,11 @@ void MenuItemImageLoader::applyProperties(Node* node, const LayoutProperties& pr
   auto* menuItem = dynamic_cast<MenuItem*>(node);
   if (!menuItem) return;
   menuItem->setEnabled(props.getBool("enabled", menuItem->isEnabled()));
+  menuItem->setFocusDefault(props.getBool("focusDefault", false));
+  const std::string shortcut = props.getString("focusShortcut");
+  menuItem->setFocusShortcut(shortcutNamed(shortcut));
+  if (!shortcut.empty() && shortcutNamed(shortcut) == FocusShortcut::None)
+    props.warn("focusShortcut " + shortcut + " is none of action1-action4, menu");
   const std::string selector = props.getString("selector");
   if (selector.empty()) return;
   menuItem->setSelectorName(selector);

@@ -111,6 +111,13 @@ void Menu::onTouchCancelled(Touch* /*touch*/) {
   releaseSelection();
 }
 
+void Menu::addFocusables(std::vector<Focusable*>& out) {
+  if (!enabled_ || !isTouchEnabled() || !isShownOnScreen()) return;
+  for (Node* child : getChildren()) {
+    if (auto* item = dynamic_cast<MenuItem*>(child)) out.push_back(item);
+  }
+}
+
 void Menu::onExit() {
   releaseSelection();
   Layer::onExit();

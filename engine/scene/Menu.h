@@ -42,6 +42,8 @@ class Menu : public Layer {
   void onTouchEnded(Touch* touch) override;
   void onTouchCancelled(Touch* touch) override;
   void onExit() override;
+  // Its items, while it takes touches.
+  void addFocusables(std::vector<Focusable*>& out) override;
 
  protected:
   Menu() = default;

@@ -28,6 +28,10 @@ void MenuItem::activate() {
   callback(this);
 }
 
+void MenuItem::pressByFocus() {
+  activate();
+}
+
 void MenuItem::selected() {
   selected_ = true;
 }

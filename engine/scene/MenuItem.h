@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Focusable.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 using MenuCallback = std::function<void(Ref* sender)>;
 
 // A node a Menu can select and activate. It has no look of its own; MenuItemSprite adds pictures.
-class MenuItem : public Node {
+// The keyboard's focus reaches it through its menu, and Enter activates it as a tap would.
+class MenuItem : public Node, public Focusable {
  public:
   static MenuItem* create(const MenuCallback& callback = {});
   bool initWithCallback(const MenuCallback& callback);
@@ -35,6 +37,16 @@ class MenuItem : public Node {
   // How many times the item ran its callback.
   unsigned getActivationCount() const { return activations_; }
 
+  // Focus: the screen's first focused button, and the key that presses it from anywhere.
+  void setFocusDefault(bool first) { focusDefault_ = first; }
+  void setFocusShortcut(FocusShortcut shortcut) { shortcut_ = shortcut; }
+  Node* focusNode() const override { return const_cast<MenuItem*>(this); }
+  bool canTakeFocus() const override { return isVisible() && enabled_; }
+  void pressByFocus() override;
+  bool isFocusDefault() const override { return focusDefault_; }
+  FocusShortcut focusShortcut() const override { return shortcut_; }
+  std::string focusName() const override { return selectorName_; }
+
  protected:
   MenuItem() = default;
 
@@ -44,6 +56,8 @@ class MenuItem : public Node {
   unsigned activations_ = 0;
   bool enabled_ = true;
   bool selected_ = false;
+  bool focusDefault_ = false;
+  FocusShortcut shortcut_ = FocusShortcut::None;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ class Backdrop : public LayerColor {
     return b;
   }
   bool onTouchBegan(Touch*) override { return true; }
+  bool claimsEveryTouch() const override { return true; }
 
  private:
   Backdrop() = default;

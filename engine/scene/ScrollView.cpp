@@ -147,6 +147,16 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
   if (animDuration_ == 0) update(0);
 }
 
+void ScrollView::reveal(const Rect& worldRect) {
+  if (dragging_) return;
+  const Rect local = worldToNodeTransform().applyToRect(worldRect);
+  const bool inView = local.getMinX() >= 0 && local.getMinY() >= 0 && local.getMaxX() <= viewSize_.width &&
+                      local.getMaxY() <= viewSize_.height;
+  if (inView) return;
+  const Vec2 shift(viewSize_.width / 2 - local.getMidX(), viewSize_.height / 2 - local.getMidY());
+  setContentOffsetInDuration(clampOffset(getContentOffset() + axisMask(shift)), kRevealSeconds);
+}
+
 void ScrollView::fling(const Vec2& velocity) {
   if (dragging_) return;
   if (animating_) {

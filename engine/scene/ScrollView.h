@@ -59,6 +59,10 @@ class ScrollView : public Layer {
   void fling(const Vec2& velocity);
   // The speed whose glide comes to rest after about `distance` points.
   static float flingSpeedFor(float distance);
+  // Glides the content so that a rectangle (world space) of it not wholly in view comes to the
+  // middle of the view, kept inside the content (the keyboard's focus reaching it).
+  void reveal(const Rect& worldRect);
+  static constexpr float kRevealSeconds = 0.25f;
   bool isDragging() const { return dragging_; }
   bool isTouchMoved() const { return touchMoved_; }
   // True while a glide, bounce or animated offset is running.

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlDisplay.h"
 #include "engine/backend/sdl/UprightQuad.h"
 #include "engine/backend/sdl/WindowRenderer.h"
+#include "engine/backend/sdl/SdlFocusKeys.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -98,6 +99,7 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
   presenter_.attach(renderer_, surface_ || softwareRenderer_);
   logInfo("SDL renderer: " + rendererName() + (surface_ ? " (offscreen)" : "") +
           (presenter_.active() ? ", frames kept in a texture" : ""));
+  if (!options.offscreen || options.gamepads) gamepads_.start();
   return true;
 }
 
@@ -236,6 +238,11 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
         out.key = key;
         return true;
       }
+      if (const KeyCode focus = focusKeyFor(event.key); focus != KeyCode::None) {
+        out.type = BackendEvent::Type::Key;
+        out.key = focus;
+        return true;
+      }
       if (event.key.repeat) return false;
       if (code != SDL_SCANCODE_ESCAPE && code != SDL_SCANCODE_BACKSPACE && code != SDL_SCANCODE_AC_BACK)
         return false;
@@ -301,7 +308,7 @@ bool SdlBackend::translateEvent(const SDL_Event& event, BackendEvent& out) {
           return false;
       }
     default:
-      return false;
+      return gamepads_.translate(event, out);
   }
 }
 

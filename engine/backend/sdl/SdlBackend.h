@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/FrameDamage.h"
 #include "engine/backend/sdl/FramePresenter.h"
 #include "engine/backend/sdl/WindowPlacement.h"
+#include "engine/backend/sdl/SdlGameControllers.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ struct SdlBackendOptions {
   // Where the window's last size and place are kept between runs (empty: nowhere). A window
   // opened without a size of its own takes them, when they still fit a display.
   std::string placementFile;
+  // Offscreen, also open game controllers (a window always does).
+  bool gamepads = false;
 };
 
 // The SDL2 backend: a window (or an offscreen surface), an SDL renderer, textures from Images,
@@ -75,6 +78,7 @@ class SdlBackend : public Backend {
   // F11 is the window's own: it toggles full screen (the resize that follows reaches the engine).
   bool translateEvent(const SDL_Event& event, BackendEvent& out);
   bool isFullscreen() const;
+  int gamepadCount() const { return gamepads_.openCount(); }
 
  private:
   struct TextureEntry {
@@ -137,6 +141,7 @@ class SdlBackend : public Backend {
   std::size_t prefixCalls_ = 0;
   int prefixW_ = 0, prefixH_ = 0;
   int framesSincePrefix_ = 0;
+  SdlGameControllers gamepads_;
 };
 
 }  // namespace engine

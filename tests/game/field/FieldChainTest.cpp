@@ -50,6 +50,24 @@ TEST_F(FieldChainTest, BrushChainStopsAtTenAndCannotTurnBackThen) {
   EXPECT_EQ(countType(kBallTypeBomb) + countType(kBallTypeCrossLightning), 0);  // and leaves no reward
 }
 
+TEST_F(FieldChainTest, ACancelledChainLeavesNoLinkBehindAndCrushesNothing) {
+  const std::vector<Vec2> at = lay(kPropMagicBrush);
+  down(at[0]);
+  for (int i = 1; i < 4; ++i) move(at[i]);
+  ASSERT_EQ(field->getChainLineCount(), 3u);
+  field->onTouchCancelled(finger.get());
+  EXPECT_EQ(field->getChainLineCount(), 0u);
+  EXPECT_EQ(jointCount(), 0);
+  EXPECT_TRUE(field->getSelection().empty());
+  EXPECT_FALSE(field->isTouchActive());
+  EXPECT_EQ(field->getScore(), 0);
+  // The next chain starts afresh.
+  down(at[4]);
+  move(at[5]);
+  up();
+  EXPECT_EQ(field->getScore(), 100);
+}
+
 TEST_F(FieldChainTest, DraggingBackOntoThePreviousBallRemovesTheLastLink) {
   const std::vector<Vec2> at = lay(kPropMagicBrush);
   down(at[0]);
