@@ -346,6 +346,12 @@ void Director::runMainLoop() {
   }
 }
 
+bool Director::runLoopTurn(bool afterWait) {
+  if (afterWait) haveLastFrameTime_ = false;
+  mainLoop();
+  return !quit_ && animating_ && (sDirty_ || hasTimedWork());
+}
+
 void Director::reset() {
   safeRelease(nextScene_);
   if (runningScene_) {

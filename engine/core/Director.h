@@ -85,6 +85,11 @@ class Director {
   // Blocks running mainLoop() until end() (the windowed app): one frame per animation interval
   // while anything is scheduled, moving or changed; otherwise it sleeps until the next event.
   void runMainLoop();
+  // One turn of runMainLoop, for a host that owns the loop (the browser's frame callback).
+  // `afterWait`: the host waited for an event rather than for a frame time, so no game time
+  // passed. True when the next turn has something to tick or draw; otherwise the host may wait
+  // for an event, waking now and then for work handed over without one.
+  bool runLoopTurn(bool afterWait);
   // Something drawn changed (a node moved, a texture or label changed, the window was exposed):
   // the next frame draws. Unchanged frames are not drawn, so a resting screen costs nothing.
   static void markDirty() { sDirty_ = true; }
