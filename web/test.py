@@ -22,10 +22,12 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -148,6 +150,16 @@ class Page:
                 button = again[-1]
         self.click_at(button['x'], button['y'])
 
+    def touch(self, name, timeout=20.0):
+        """Clicks a touch target that is no menu button (a video button)."""
+        state = self.wait('target ' + name, lambda s: any(t['name'] == name for t in s['targets']), timeout)
+        target = [t for t in state['targets'] if t['name'] == name][-1]
+        self.click_at(target['x'], target['y'])
+
+    def back_key(self):
+        self.js("document.getElementById('canvas').focus();")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+
     def close_messages(self):
         while True:
             state = self.probe()
@@ -183,18 +195,31 @@ def glide_rate(page):
             'ratio': round(drawn / raf, 3) if raf else 0}
 
 
+def open_level_one(page):
+    """Clicks level 1 on the map until its detail dialog is up (the map ignores taps for a moment
+    after a dialog closes)."""
+    for _ in range(5):
+        state = page.wait('level 1 on the map', lambda s: any(l['level'] == 1 for l in s['mapLevels']))
+        level = [l for l in state['mapLevels'] if l['level'] == 1][0]
+        height = state['canvas']['height']
+        if not 0 < level['y'] < height:
+            raise Failure('level 1 is off the map view (y %.0f of %.0f)' % (level['y'], height))
+        page.click_at(level['x'], level['y'])
+        try:
+            return page.wait('the level 1 dialog', lambda s: any(b['name'] == 'play' for b in s['buttons']), 3)
+        except Failure:
+            continue
+    raise Failure('a click on level 1 opens no dialog')
+
+
 def play_level_one(page, out, lang, results):
     """From the map: level 1 through its detail dialog, played by clicks to its result."""
-    state = page.wait('level 1 on the map', lambda s: any(l['level'] == 1 for l in s['mapLevels']))
-    level = [l for l in state['mapLevels'] if l['level'] == 1][0]
-    height = state['canvas']['height']
-    if not 0 < level['y'] < height:
-        raise Failure('level 1 is off the map view at first (y %.0f of %.0f)' % (level['y'], height))
-    page.click_at(level['x'], level['y'])
+    open_level_one(page)
+    time.sleep(1.0)
+    page.screenshot(os.path.join(out, lang + '-04-level-detail.png'))
     page.press('play')
     page.wait('the game scene', lambda s: s['scene'] == 'GameScene', 30)
     time.sleep(1.0)
-    page.screenshot(os.path.join(out, lang + '-04-level-1.png'))
     # The help opens by itself on a player's first level.
     state = page.probe()
     if state['guide'] is not None:
@@ -219,12 +244,14 @@ def play_level_one(page, out, lang, results):
             page.click_at(move['x'], move['y'])
             moves += 1
             time.sleep(0.7)
+            if moves == 5:
+                page.screenshot(os.path.join(out, lang + '-06-playing.png'))
         else:
             time.sleep(0.2)
     else:
         raise Failure('level 1 did not end within 240 s (%d clicks)' % moves)
     time.sleep(1.5)
-    page.screenshot(os.path.join(out, lang + '-06-result.png'))
+    page.screenshot(os.path.join(out, lang + '-07-result.png'))
     state = page.probe()
     won = 'next' in [b['name'] for b in state['buttons']]
     return {'clicks': moves, 'won': won, 'dialogs': state['dialogs'], 'eggs': state['eggs']}
@@ -320,7 +347,7 @@ def run_language(args, url, lang, results):
         time.sleep(1.0)
         page.close_messages()
         state = page.probe()
-        page.screenshot(os.path.join(out, lang + '-07-map-after-reload.png'))
+        page.screenshot(os.path.join(out, lang + '-08-map-after-reload.png'))
         after_level, level2 = level_record(state, 1), level_record(state, 2)
         if played['won']:
             kept = after_level and after_level['stars'] > 0 and level2 and level2['lock'] != 0
@@ -335,6 +362,68 @@ def run_language(args, url, lang, results):
         log = page.console()
         with open(os.path.join(out, lang + '-console.txt'), 'w') as f:
             f.write('\n'.join(log) + '\n')
+        page.close()
+
+
+def to_map(page, query):
+    page.open(query)
+    page.wait('the title', lambda s: s['scene'] == 'StartSceneLayer' and s['loop']['drawn'] > 0, 30)
+    page.close_messages()
+    page.press('playgame')
+    page.wait('the map', lambda s: s['scene'] == 'MapSceneLayer', 30)
+    time.sleep(1.5)
+    page.close_messages()
+
+
+def run_host(args, url, results):
+    """The demo host in the page: the rewarded video pays, the offer wall opens, a share is a download."""
+    out = args.out
+    downloads = os.path.join(out, 'downloads')
+    shutil.rmtree(downloads, ignore_errors=True)
+    os.makedirs(downloads)
+    page = Page(args, url)
+    try:
+        page.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
+                                    {'behavior': 'allow', 'downloadPath': os.path.abspath(downloads)})
+        to_map(page, '?lang=en&video-seconds=2')
+        page.press('openShop')
+        page.wait('the store', lambda s: 'Store' in s['dialogs'])
+        time.sleep(1.0)
+        page.screenshot(os.path.join(out, 'host-01-store.png'))
+        eggs = page.probe()['eggs']
+        page.touch('video')
+        page.wait('the demo video', lambda s: s['platform']['video'] is not None)
+        time.sleep(0.5)
+        page.screenshot(os.path.join(out, 'host-02-video.png'))
+        state = page.wait('the video watched to its end', lambda s: s['eggs'] == eggs + 20, 15)
+        results.check('the demo video pays when watched to its end', state['eggs'] == eggs + 20,
+                      'eggs %d -> %d' % (eggs, state['eggs']))
+        page.wait('the video gone', lambda s: s['platform']['video'] is None, 10)
+        page.press('offerWall')
+        time.sleep(1.5)
+        page.screenshot(os.path.join(out, 'host-03-offer-wall.png'))
+        page.back_key()
+        time.sleep(0.5)
+        page.back_key()
+        page.wait('the store closed', lambda s: 'Store' not in s['dialogs'])
+        open_level_one(page)
+        page.press('share')
+        page.wait('the share bundle', lambda s: len(s['platform']['shares']) > 0, 10)
+        end = time.time() + 10
+        archives = []
+        while time.time() < end and not archives:
+            archives = [f for f in os.listdir(downloads) if f.endswith('.zip')]
+            time.sleep(0.2)
+        page.screenshot(os.path.join(out, 'host-04-shared.png'))
+        contents = []
+        if archives:
+            with zipfile.ZipFile(os.path.join(downloads, archives[0])) as z:
+                bad = z.testzip()
+                contents = z.namelist() if bad is None else ['damaged: ' + bad]
+        results.figures['shareDownload'] = {'files': archives, 'contents': contents}
+        results.check('a share bundle arrives as a download', archives and any(c.endswith('/share.json') for c in contents),
+                      '%s: %s' % (archives, contents))
+    finally:
         page.close()
 
 
@@ -376,7 +465,7 @@ def main():
         print(server.stdout.readline().strip(), flush=True)
         url = 'http://localhost:%d/' % port
         for step in (lambda: run_language(args, url, 'en', results), lambda: run_language(args, url, 'zh', results),
-                     lambda: run_without_storage(args, url, results)):
+                     lambda: run_host(args, url, results), lambda: run_without_storage(args, url, results)):
             try:
                 step()
             except Failure as e:

@@ -1,6 +1,6 @@
 // The page's window into the game, for web/test.py: the driver's state dump, plus where on the
-// canvas each button, map level and the greedy player's next bead are, so the browser test
-// plays through real clicks on the canvas and reads what happened.
+// canvas each button, video button, map level and the greedy player's next bead are, so the
+// browser test plays through real clicks on the canvas and reads what happened.
 #include <emscripten.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/map/LevelItemView.h"
 #include "Classes/map/MapSceneLayer.h"
+#include "Classes/platform/AdsVideoButton.h"
 #include "apps/headless/BotMove.h"
 #include "apps/headless/ButtonPress.h"
 #include "apps/headless/FieldLocator.h"
@@ -18,7 +19,9 @@
 #include "apps/web/WebMainLoop.h"
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "host/DemoVideoOverlay.h"
 
 namespace {
 
@@ -37,6 +40,28 @@ Json buttons() {
   for (engine::MenuItem* item : headless::ButtonPress::pressableItems()) {
     Json entry = pixelOf(*item);
     entry["name"] = item->getSelectorName();
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+void collectVideoButtons(engine::Node* node, Json& out) {
+  if (auto* video = dynamic_cast<AdsVideoButton*>(node); video && video->getVideoIcon()) {
+    Json entry = pixelOf(*video->getVideoIcon());
+    entry["name"] = "video";
+    out.push_back(std::move(entry));
+  }
+  for (engine::Node* child : node->getChildren()) collectVideoButtons(child, out);
+}
+
+// What a finger can touch besides the menus: the rewarded-video buttons and the demo video's
+// close button.
+Json touchTargets() {
+  Json out = Json::array();
+  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectVideoButtons(scene, out);
+  if (host::DemoVideoOverlay* overlay = host::DemoVideoOverlay::current(); overlay && overlay->getCloseButton()) {
+    Json entry = pixelOf(*overlay->getCloseButton());
+    entry["name"] = "videoClose";
     out.push_back(std::move(entry));
   }
   return out;
@@ -78,6 +103,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starveil_probe() {
                  {"ticked", director->getTotalFrames()},
                  {"drawn", director->getDrawnFrames()}};
   out["buttons"] = buttons();
+  out["targets"] = touchTargets();
   out["mapLevels"] = mapLevels();
   out["move"] = greedyMove();
   text = headless::toLine(out);
