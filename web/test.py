@@ -312,6 +312,20 @@ def run_language(args, url, lang, results):
             after, seconds = page.probe()['loop'], time.time() - t0
             results.figures['mapRest'] = {'turnsPerSecond': round((after['turns'] - before['turns']) / seconds, 1),
                                           'drawnPerSecond': round((after['drawn'] - before['drawn']) / seconds, 1)}
+            # Away (the window lost the focus): the game pauses and the loop rests between events.
+            page.js("window.dispatchEvent(new FocusEvent('blur'));")
+            time.sleep(0.5)
+            before, t0 = page.probe()['loop'], time.time()
+            time.sleep(2.0)
+            after, seconds = page.probe()['loop'], time.time() - t0
+            page.js("window.dispatchEvent(new FocusEvent('focus'));")
+            paused = {'turnsPerSecond': round((after['turns'] - before['turns']) / seconds, 1),
+                      'drawnPerSecond': round((after['drawn'] - before['drawn']) / seconds, 1)}
+            results.figures['pausedRest'] = paused
+            results.check('a paused game draws nothing and its loop rests', paused['drawnPerSecond'] == 0 and
+                          paused['turnsPerSecond'] <= 1000.0 / 100 + 2,
+                          '%.1f turns and %.1f frames a second' % (paused['turnsPerSecond'], paused['drawnPerSecond']))
+            time.sleep(0.5)
             glide = glide_rate(page)
             results.figures['mapGlide'] = glide
             results.check('the map glides at the display\'s rate', glide['ratio'] >= GLIDE_GOAL,

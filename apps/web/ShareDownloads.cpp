@@ -46,7 +46,8 @@ void ShareDownloads::poll(const std::vector<std::string>& written, const std::st
     const std::string& name = written[offered_];
     std::string archive;
     if (!archiveBundle(fs::path(sharesFolder) / name, name, archive)) {
-      engine::logError("share: the bundle " + sharesFolder + "/" + name + " could not be packed for download");
+      engine::logError("share: the bundle " + sharesFolder + "/" + name +
+                       " could not be packed for download");
       continue;
     }
     offer("starveil-" + name + ".zip", archive);

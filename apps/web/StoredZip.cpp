@@ -78,10 +78,10 @@ bool StoredZip::finish(std::string& out) const {
     put32(directory, size);
     put32(directory, size);
     put16(directory, static_cast<uint32_t>(e.name.size()));
-    put16(directory, 0);  // extra
-    put16(directory, 0);  // comment
-    put16(directory, 0);  // disk
-    put16(directory, 0);  // internal attributes
+    put16(directory, 0);               // extra
+    put16(directory, 0);               // comment
+    put16(directory, 0);               // disk
+    put16(directory, 0);               // internal attributes
     put32(directory, 0100644u << 16);  // a regular file, rw-r--r--
     put32(directory, offset);
     directory += e.name;

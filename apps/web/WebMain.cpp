@@ -39,7 +39,8 @@ constexpr const char* kFontFolder = "/res/fonts/bundled";
 
 constexpr StringValue kNoStorageTitle{"Progress not saved", "进度未保存"};
 constexpr StringValue kNoStorage{
-    "This browser keeps no saves for this page.\nYou can play, but your progress is lost when the page closes.",
+    "This browser keeps no saves for this page.\nYou can play, but your progress is lost when the page "
+    "closes.",
     "此浏览器无法为本页面保存存档。\n可以继续游戏，但关闭页面后进度将丢失。"};
 
 AppDelegate* gApp = nullptr;

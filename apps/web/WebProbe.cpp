@@ -30,8 +30,8 @@ using headless::Json;
 // A node's centre as a canvas pixel (origin top-left).
 Json pixelOf(const engine::Node& node) {
   const engine::Size& size = node.getContentSize();
-  const engine::Vec2 p =
-      headless::InputInjector::windowPixelFor(node.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+  const engine::Vec2 p = headless::InputInjector::windowPixelFor(
+      node.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
   return {{"x", headless::rounded(p.x)}, {"y", headless::rounded(p.y)}};
 }
 
@@ -58,8 +58,10 @@ void collectVideoButtons(engine::Node* node, Json& out) {
 // close button.
 Json touchTargets() {
   Json out = Json::array();
-  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectVideoButtons(scene, out);
-  if (host::DemoVideoOverlay* overlay = host::DemoVideoOverlay::current(); overlay && overlay->getCloseButton()) {
+  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+    collectVideoButtons(scene, out);
+  if (host::DemoVideoOverlay* overlay = host::DemoVideoOverlay::current();
+      overlay && overlay->getCloseButton()) {
     Json entry = pixelOf(*overlay->getCloseButton());
     entry["name"] = "videoClose";
     out.push_back(std::move(entry));

@@ -76,7 +76,9 @@ FontFace BundledFonts::find(const std::string& family, const std::string& style)
   int bestScore = 0;
   for (const Entry& entry : entries_) {
     if (!sameText(entry.family, family)) continue;
-    const int score = !style.empty() && sameText(entry.style, style) ? 3 : isRegularStyle(entry.style) ? 2 : 1;
+    const int score = !style.empty() && sameText(entry.style, style) ? 3
+                      : isRegularStyle(entry.style)                  ? 2
+                                                                     : 1;
     if (score > bestScore) {
       best = &entry;
       bestScore = score;

@@ -13,7 +13,8 @@ using testing::TempDir;
 class BundledFontsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* file : {"Sans.ttf", "Sans-Bold.ttf", "Round-Bold.ttf", "Cjk.ttc"}) dir.write(file, "font");
+    for (const char* file : {"Sans.ttf", "Sans-Bold.ttf", "Round-Bold.ttf", "Cjk.ttc"})
+      dir.write(file, "font");
     dir.write(BundledFonts::kManifest, R"({"fonts": [
       {"family": "Test Sans", "style": "Bold", "file": "Sans-Bold.ttf"},
       {"family": "Test Sans", "style": "Book", "file": "Sans.ttf"},
@@ -31,7 +32,7 @@ TEST_F(BundledFontsTest, FindsFamiliesAndStylesAsFontconfigWould) {
     const char *family, *style, *file;
     int face;
   } cases[] = {
-      {"Test Sans", "", "Sans.ttf", 0},         // no style: the regular face, not the first listed
+      {"Test Sans", "", "Sans.ttf", 0},           // no style: the regular face, not the first listed
       {"test sans", "bold", "Sans-Bold.ttf", 0},  // neither family nor style minds case
       {"Test Sans", "Italic", "Sans.ttf", 0},     // a style the family lacks: its regular face
       {"Round", "", "Round-Bold.ttf", 0},         // only a bold face: that one
@@ -50,7 +51,10 @@ TEST_F(BundledFontsTest, FindsFamiliesAndStylesAsFontconfigWould) {
 TEST_F(BundledFontsTest, AMissingOrMalformedListFindsNothingAndSaysWhich) {
   const struct {
     const char* manifest;  // null: no list at all
-  } cases[] = {{nullptr}, {"{ not json"}, {R"({"fonts": {}})"}, {R"({"fonts": [{"family": "A"}]})"},
+  } cases[] = {{nullptr},
+               {"{ not json"},
+               {R"({"fonts": {}})"},
+               {R"({"fonts": [{"family": "A"}]})"},
                {R"({"fonts": [{"family": "A", "file": "../outside.ttf"}]})"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.manifest ? c.manifest : "(none)");

@@ -152,7 +152,8 @@ TEST_F(TextureCacheTest, WithoutBackgroundDecodingTheFramesDecodeInOrder) {
     expected.emplace_back(name, name.front() == 'p');
   }
   EXPECT_TRUE(results.empty());
-  for (int frame = 0; frame < 100 && cache->pendingAsyncCount() > 0; ++frame) cache->processAsyncCompletions();
+  for (int frame = 0; frame < 100 && cache->pendingAsyncCount() > 0; ++frame)
+    cache->processAsyncCompletions();
   TextureCache::setBackgroundDecoding(true);
   EXPECT_EQ(results, expected);
   EXPECT_EQ(log.countContaining("bad.png"), 1u);
