@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game in a browser: WebAssembly built with Debian's emscripten.
-#   ./web.sh               builds build/web/ (index.html, starveil.js, starveil.wasm, starveil.data)
+#   ./web.sh               builds build/web/ (index.html, starveil.js, .wasm, .data, icon.png)
 #   ./web.sh serve [PORT]  builds, then serves build/web/ on localhost and prints the address
 #   ./web.sh test          builds, serves and plays the page in headless Chromium (web/test.py);
 #                          screenshots and figures in build/web-test/
@@ -97,11 +97,12 @@ mkdir -p "$PAGE"
 rm -f "$PAGE"/*
 cp web/index.html "$WEB_TREE"/apps/web/starveil.js "$WEB_TREE"/apps/web/starveil.wasm \
   "$WEB_TREE"/apps/web/starveil.data "$PAGE"/
+cp "$HOST_TREE/resources/desktop/icon_64.png" "$PAGE/icon.png"
 # What a server sends a browser that accepts gzip (web/serve.py serves these).
 for f in "$PAGE"/*; do gzip -9 -n -k "$f"; done
 raw=0
 packed=0
-for f in index.html starveil.js starveil.wasm starveil.data; do
+for f in index.html icon.png starveil.js starveil.wasm starveil.data; do
   raw=$((raw + $(stat -c %s "$PAGE/$f")))
   packed=$((packed + $(stat -c %s "$PAGE/$f.gz")))
 done

@@ -15,6 +15,7 @@ Module['preRun'].push(function () {
     scheduled: false,  // a write starts when this frame is over
     written: 0,        // writes finished
     failed: 0,
+    lastWriteMs: 0,    // how long the last write took
     idle: function () { return !saves.writing && !saves.scheduled && !saves.again; },
     changed: function () {
       if (!saves.kept || saves.scheduled) return;
@@ -25,8 +26,10 @@ Module['preRun'].push(function () {
       if (!saves.kept) return;
       if (saves.writing) { saves.again = true; return; }
       saves.writing = true;
+      var started = performance.now();
       FS.syncfs(false, function (err) {
         saves.writing = false;
+        saves.lastWriteMs = performance.now() - started;
         if (err) { saves.failed++; saves.error = String(err); } else { saves.written++; }
         if (saves.again) { saves.again = false; saves.write(); }
       });

@@ -342,15 +342,16 @@ def run_language(args, url, lang, results):
         results.figures['level1_' + lang] = played
         results.check('%s: level 1 played to its result through canvas clicks' % lang, True,
                       '%s after %d clicks' % ('won' if played['won'] else 'lost', played['clicks']))
-        page.wait('the saves written', lambda s: page.js(
-            'return Module.starveilSaves.kept && Module.starveilSaves.idle() && Module.starveilSaves.written > 0'), 10)
-        if played['won']:
-            page.press('next')
-        else:
-            page.press('close')
-        time.sleep(1.0)
-        before = page.probe()
-        before_level = level_record(before, 1)
+        if lang == 'en':
+            page.wait('the saves written', lambda s: page.js(
+                'return Module.starveilSaves.kept && Module.starveilSaves.idle() && Module.starveilSaves.written > 0'), 10)
+            saves = page.js('return Module.starveilSaves')
+            results.figures['savesWritten'] = {'writes': saves['written'], 'failed': saves['failed'],
+                                               'lastWriteMs': round(saves['lastWriteMs'], 1)}
+            page.press('next' if played['won'] else 'close')
+            time.sleep(1.0)
+        # In the other language the page is reloaded as the result dialog stands, without waiting
+        # for anything: what the game acknowledged must already be kept.
 
         # Reloaded: the store comes back from IndexedDB.
         page.open('?lang=' + lang)
@@ -369,8 +370,7 @@ def run_language(args, url, lang, results):
         else:
             kept = state['eggs'] == played['eggs']
             detail = 'eggs %s, %s before' % (state['eggs'], played['eggs'])
-        results.figures['afterReload_' + lang] = {'level1': after_level, 'level2': level2,
-                                                 'beforeReloadLevel1': before_level}
+        results.figures['afterReload_' + lang] = {'level1': after_level, 'level2': level2}
         results.check('%s: the result is still there after a reload' % lang, kept, detail)
     finally:
         log = page.console()
@@ -452,6 +452,10 @@ def run_without_storage(args, url, results):
         page.screenshot(os.path.join(args.out, 'no-storage-01-title.png'))
         results.check('without storage the game says progress will not be kept', not kept and told,
                       'saves kept: %s; messages: %s' % (kept, state['messages']))
+        # The notice may stand under the day's award: the next box is looked at too.
+        page.press('messageOk')
+        time.sleep(0.5)
+        page.screenshot(os.path.join(args.out, 'no-storage-02-notice.png'))
         page.close_messages()
         page.press('playgame')
         page.wait('the map without storage', lambda s: s['scene'] == 'MapSceneLayer', 30)
