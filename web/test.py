@@ -447,7 +447,7 @@ def run_without_storage(args, url, results):
         page.open('?lang=en')
         state = page.wait('the title without storage', lambda s: s['scene'] == 'StartSceneLayer' and s['loop']['drawn'] > 0, 30)
         kept = page.js('return Module.starveilSaves.kept')
-        told = any('progress is lost when the page closes' in m for m in state['messages'])
+        told = any('lost when the page closes' in m for m in state['messages'])
         time.sleep(0.5)
         page.screenshot(os.path.join(args.out, 'no-storage-01-title.png'))
         results.check('without storage the game says progress will not be kept', not kept and told,
@@ -460,6 +460,12 @@ def run_without_storage(args, url, results):
         page.press('playgame')
         page.wait('the map without storage', lambda s: s['scene'] == 'MapSceneLayer', 30)
         results.check('without storage the game plays on', True)
+        # The same notice in Chinese, for a person to look at.
+        page.open('?lang=zh')
+        page.wait('the Chinese title without storage', lambda s: len(s['messages']) >= 2, 30)
+        page.press('messageOk')
+        time.sleep(0.5)
+        page.screenshot(os.path.join(args.out, 'no-storage-03-notice-zh.png'))
     finally:
         page.close()
 

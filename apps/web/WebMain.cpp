@@ -38,10 +38,10 @@ constexpr const char* kResourceRoot = "/res";
 constexpr const char* kFontFolder = "/res/fonts/bundled";
 
 constexpr StringValue kNoStorageTitle{"Progress not saved", "进度未保存"};
+// Worded as the store's own read-only notice, so it fits the same box.
 constexpr StringValue kNoStorage{
-    "This browser keeps no saves for this page.\nYou can play, but your progress is lost when the page "
-    "closes.",
-    "此浏览器无法为本页面保存存档。\n可以继续游戏，但关闭页面后进度将丢失。"};
+    "This browser can't keep your progress here.\nWhat you win now is lost when the page closes.",
+    "此浏览器无法保存本页面的进度。\n关闭页面后本次进度将丢失。"};
 
 AppDelegate* gApp = nullptr;
 web::ShareDownloads gShareDownloads;
