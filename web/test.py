@@ -437,6 +437,13 @@ def run_host(args, url, results):
         results.figures['shareDownload'] = {'files': archives, 'contents': contents}
         results.check('a share bundle arrives as a download', archives and any(c.endswith('/share.json') for c in contents),
                       '%s: %s' % (archives, contents))
+        # A second tab on the same saves waits rather than write over the first one's.
+        page.driver.switch_to.new_window('tab')
+        page.open('?lang=en')
+        time.sleep(2.0)
+        notice = page.js("return document.getElementById('notice').textContent")
+        results.check('a second tab does not start on the same saves', 'another tab' in notice and page.probe() is None,
+                      notice.replace('\n', ' '))
     finally:
         page.close()
 
