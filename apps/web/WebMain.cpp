@@ -8,13 +8,11 @@
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
-#include "Classes/play/GameScene.h"
-#include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
-#include "Classes/shell/MyCCUserDefault.h"
 #include "Classes/shell/StringValue.h"
 #include "Classes/title/StartSceneLayer.h"
 #include "apps/common/CommandLine.h"
+#include "apps/common/FirstLevel.h"
 #include "apps/common/HostSetup.h"
 #include "apps/web/ShareDownloads.h"
 #include "apps/web/SyncNotifyingVfs.h"
@@ -120,13 +118,7 @@ int main(int argc, char** argv) {
 
   SceneFlow::install();
   installDesktopHost(options, false);
-  if (level > 0) {
-    AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
-      PlayResources::ensureLoaded();
-      MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
-      return GameScene::scene();
-    };
-  }
+  if (level > 0) openLevelFirst(level);
   gApp = new AppDelegate();
   gApp->applicationDidFinishLaunching();
   web::page::gameStarted(StringValue::isChinese());

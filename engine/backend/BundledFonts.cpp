@@ -4,8 +4,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -36,14 +36,12 @@ bool BundledFonts::load(const std::string& folder) {
   entries_.clear();
   loaded_ = false;
   const std::string path = folder + "/" + kManifest;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readFileBytes(path, text)) {
     logError("font list not found: " + path);
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   const auto fonts = doc.is_object() ? doc.find("fonts") : doc.end();
   if (!doc.is_object() || fonts == doc.end() || !fonts->is_array()) {
     logError("font list is malformed: " + path);
