@@ -98,13 +98,14 @@ rm -f "$PAGE"/*
 cp web/index.html "$WEB_TREE"/apps/web/starveil.js "$WEB_TREE"/apps/web/starveil.wasm \
   "$WEB_TREE"/apps/web/starveil.data "$PAGE"/
 cp "$HOST_TREE/resources/desktop/icon_64.png" "$PAGE/icon.png"
-# What a server sends a browser that accepts gzip (web/serve.py serves these).
-for f in "$PAGE"/*; do gzip -9 -n -k "$f"; done
+# What a server sends a browser that accepts gzip (web/serve.py serves these; a PNG is packed already).
+for f in "$PAGE"/*.html "$PAGE"/*.js "$PAGE"/*.wasm "$PAGE"/*.data; do gzip -9 -n -k "$f"; done
 raw=0
 packed=0
 for f in index.html icon.png starveil.js starveil.wasm starveil.data; do
   raw=$((raw + $(stat -c %s "$PAGE/$f")))
-  packed=$((packed + $(stat -c %s "$PAGE/$f.gz")))
+  if [ -f "$PAGE/$f.gz" ]; then f=$f.gz; fi
+  packed=$((packed + $(stat -c %s "$PAGE/$f")))
 done
 echo "Built $PAGE/: $((raw / 1024)) KiB, $((packed / 1024)) KiB compressed (gzip -9)"
 
