@@ -11,7 +11,8 @@ set -euo pipefail
 
 cache_root=${1:?usage: web/build-libs.sh CACHE_DIR}
 jobs=${STARVEIL_JOBS:-$(nproc 2>/dev/null || echo 2)}
-emcc_version=$(emcc --version | head -n 1)
+# sed reads all of it: head would close the pipe on a still-writing emcc (a failure under pipefail).
+emcc_version=$(emcc --version | sed -n 1p)
 key=$( { cat "$0"; echo "$emcc_version"; } | sha1sum | cut -c1-12)
 root=$cache_root/libs-$key
 prefix=$root/prefix
