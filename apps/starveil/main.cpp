@@ -10,12 +10,10 @@
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/levels/LevelXmlParse.h"
-#include "Classes/play/GameScene.h"
-#include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
-#include "Classes/shell/MyCCUserDefault.h"
 #include "apps/common/ArgumentList.h"
 #include "apps/common/CommandLine.h"
+#include "apps/common/FirstLevel.h"
 #include "apps/common/GameLog.h"
 #include "apps/common/HostSetup.h"
 #include "apps/common/ResourceRoot.h"
@@ -187,15 +185,8 @@ int main(int argc, char** argv) {
 
   SceneFlow::install();
   installDesktopHost(options, true);
-  // The title screen comes first; --level opens a level directly (developers, tests), stored
-  // as the current level first, as the map's level button would.
-  if (level > 0) {
-    AppDelegate::hooks().createFirstScene = [level]() -> engine::Scene* {
-      PlayResources::ensureLoaded();
-      MyCCUserDefault::saveIntForStringKey(MyCCUserDefault::kKeyCurrentLevel, level);
-      return GameScene::scene(level);
-    };
-  }
+  // The title screen comes first; --level opens a level directly.
+  if (level > 0) openLevelFirst(level);
 
   std::unique_ptr<replay::ReplayPlayer> player;
   std::string filmError;

@@ -1,13 +1,11 @@
 #include "engine/backend/FontAliases.h"
 
-#include <fontconfig/fontconfig.h>
-#include <strings.h>
-
 #include <sys/stat.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/backend/FontFamilies.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -35,9 +33,9 @@ FontAliases::FontAliases() {
   reset();
 }
 
-// Hands fontconfig's caches back at exit so leak checkers see a clean process.
+// Hands the font lookup's caches back at exit so leak checkers see a clean process.
 FontAliases::~FontAliases() {
-  if (usedFontconfig_) FcFini();
+  releaseFontFamilies();
 }
 
 void FontAliases::reset() {
@@ -109,35 +107,7 @@ bool FontAliases::loadFromString(const std::string& json, const std::string& sou
 }
 
 FontFace FontAliases::findFamily(const std::string& family, const std::string& style) {
-  FontFace result;
-  if (!FcInit()) return result;
-  instance().usedFontconfig_ = true;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  if (!style.empty()) FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult res = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &res);
-  FcPatternDestroy(pattern);
-  if (!match) return result;
-  // fontconfig always answers with something; only a face of the asked family counts.
-  bool familyMatches = false;
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) {
-      familyMatches = true;
-      break;
-    }
-  }
-  FcChar8* file = nullptr;
-  if (familyMatches && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    result.path = reinterpret_cast<const char*>(file);
-    int index = 0;
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) result.faceIndex = index;
-  }
-  FcPatternDestroy(match);
-  return result;
+  return findFontFamily(family, style);
 }
 
 FontFace FontAliases::lookup(const Entry& entry) {

@@ -14,12 +14,13 @@ struct FontFace {
 };
 
 // Maps the font file names the game asks for ("fonts/Marker Felt.ttf") to installed free fonts,
-// found through fontconfig by family name. The table comes from resources/fonts/aliases.json:
+// found by family name (FontFamilies.h: through fontconfig on the desktop, in the fonts shipped
+// with the page in a browser). The table comes from resources/fonts/aliases.json:
 //   { "aliases": { "<name>": { "families": ["Comfortaa"], "style": "Bold" } },
 //     "default": { "families": ["DejaVu Sans"] },
 //     "cjk":     { "families": ["WenQuanYi Micro Hei"], "face": 0 } }
 // "style" and "face" are optional. Without a table, every name uses the built-in default and
-// CJK families. A family counts only when fontconfig really has it (its best match for an
+// CJK families. A family counts only when it is really there (fontconfig's best match for an
 // unknown family is some other font), so the next family in the list is tried instead.
 class FontAliases {
  public:
@@ -42,14 +43,14 @@ class FontAliases {
   // The face used whenever a text holds CJK characters.
   FontFace cjkFace();
 
-  // fontconfig's file for a family (and style, "" for any); invalid when the family is absent.
+  // The installed file for a family (and style, "" for any); invalid when the family is absent.
   static FontFace findFamily(const std::string& family, const std::string& style = "");
 
  private:
   struct Entry {
     std::vector<std::string> families;
     std::string style;
-    int face = -1;  // -1: what fontconfig says
+    int face = -1;  // -1: what the lookup says
   };
 
   FontAliases();
@@ -61,7 +62,6 @@ class FontAliases {
   Entry cjk_;
   bool loaded_ = false;
   unsigned generation_ = 0;
-  bool usedFontconfig_ = false;
   std::map<std::string, FontFace> resolved_;
   std::map<std::string, bool> warned_;
 };

@@ -385,10 +385,7 @@ double Director::loopSeconds() const {
 }
 
 void Director::mainLoop() {
-  // The window's steps are the game's clock: the debounces read them, as headless, so a replay
-  // meets every debounce as the player did.
-  if (!WallClock::isStepped()) WallClock::setStepped(true, WallClock::nowMicros());
-  if (!animating_ || !(sDirty_ || hasTimedWork() || !pendingInput_.empty())) {
+  if (!hasLoopWork()) {
     // Nothing to tick or draw: sleep until the window has something to say.
     if (Backend* backend = currentBackend()) {
       backend->waitEvent(kIdleWaitMs);
@@ -398,6 +395,24 @@ void Director::mainLoop() {
     // No game time passed while nothing was scheduled: an event gets its step at once.
     stepClock_.restart();
   }
+  loopTurn();
+}
+
+bool Director::runLoopTurn(bool afterWait) {
+  // The host waited for an event, not for a frame: no game time passed meanwhile.
+  if (afterWait) stepClock_.restart();
+  loopTurn();
+  return !quit_ && hasLoopWork();
+}
+
+bool Director::hasLoopWork() const {
+  return animating_ && (sDirty_ || hasTimedWork() || !pendingInput_.empty());
+}
+
+void Director::loopTurn() {
+  // The window's steps are the game's clock: the debounces read them, as headless, so a replay
+  // meets every debounce as the player did.
+  if (!WallClock::isStepped()) WallClock::setStepped(true, WallClock::nowMicros());
   pollEvents();
   // Stopped (in the background), no step takes the input: it is handed on now, so the return
   // to the foreground is heard; a replay hands over what came before the next step.
@@ -440,7 +455,7 @@ void Director::runMainLoop() {
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(animationInterval_));
   auto nextFrame = Clock::now();
   while (!quit_) {
-    if (animating_ && (sDirty_ || hasTimedWork() || !pendingInput_.empty())) {
+    if (hasLoopWork()) {
       // Something moves: one iteration per frame interval (a vsync present may hold it to the
       // refresh too); the steps inside follow the time that really passed.
       std::this_thread::sleep_until(nextFrame);
@@ -451,6 +466,12 @@ void Director::runMainLoop() {
     }
     mainLoop();
   }
+}
+
+bool Director::runLoopTurn(bool afterWait) {
+  if (afterWait) haveLastFrameTime_ = false;
+  mainLoop();
+  return !quit_ && animating_ && (sDirty_ || hasTimedWork());
 }
 
 void Director::reset() {

@@ -128,6 +128,11 @@ class Director {
   // The scenes are laid out for exactly this area from now on, letterboxed into the window
   // whatever its shape (a replay plays on the area it was recorded on).
   void setWinSizeLetterboxed(const Size& size);
+  // One turn of the loop for a host that owns it (the browser's frame callback): mainLoop()
+  // without its wait. `afterWait`: the host waited for an event rather than for a frame time, so
+  // no game time passed. True when the next turn has something to tick or draw; otherwise the
+  // host may wait for an event, waking now and then for work handed over without one.
+  bool runLoopTurn(bool afterWait);
   // Something drawn changed (a node moved, a texture or label changed, the window was exposed):
   // the next frame draws. Unchanged frames are not drawn, so a resting screen costs nothing.
   static void markDirty() { sDirty_ = true; }
@@ -181,6 +186,10 @@ class Director {
   // Draws the running scene onto the backend (no time passes).
   void render();
   float nextDeltaTime();
+  // Whether the loop has anything to step or draw (else it may wait for an event).
+  bool hasLoopWork() const;
+  // mainLoop() after its wait: the events, the steps due, one drawing.
+  void loopTurn();
 
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<ActionManager> actionManager_;

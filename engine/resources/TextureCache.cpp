@@ -3,6 +3,7 @@
 #include <SDL_error.h>
 #include <SDL_thread.h>
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,14 @@ namespace engine {
 
 namespace {
 TextureCache* gTextureCache = nullptr;
+bool gBackgroundDecoding = true;
+// Decoding in the frame without a worker: about a third of a 60 Hz frame.
+constexpr double kInlineDecodeBudgetMs = 5;
 }  // namespace
+
+void TextureCache::setBackgroundDecoding(bool on) {
+  gBackgroundDecoding = on;
+}
 
 TextureCache* TextureCache::getInstance() {
   if (!gTextureCache) gTextureCache = new TextureCache();
@@ -99,9 +107,29 @@ void TextureCache::addImageAsync(const std::string& name, AsyncCallback callback
     std::lock_guard<std::mutex> lock(mutex_);
     // Missing files go through the queue too, so every callback keeps its place in the order.
     requests_.push_back({std::move(full), Texture2D::getDefaultAlphaPixelFormat()});
+    if (!gBackgroundDecoding) return;
     if (!worker_.joinable()) worker_ = std::thread(&TextureCache::workerLoop, this);
   }
   wake_.notify_one();
+}
+
+TextureCache::Completion TextureCache::decode(Request request) {
+  // Touches no shared state, and logs nothing: log sinks belong to the main thread.
+  std::unique_ptr<Image> image;
+  std::string error;
+  if (!request.fullPath.empty()) {
+    std::vector<unsigned char> bytes;
+    const bool read = readFileBytes(request.fullPath, bytes);
+    image = std::make_unique<Image>();
+    if (!read) {
+      error = "cannot open the file";
+      image.reset();
+    } else if (!image->initWithImageData(bytes)) {
+      error = std::string("not a readable picture (") + SDL_GetError() + ")";
+      image.reset();
+    }
+  }
+  return {std::move(request.fullPath), request.format, std::move(image), std::move(error)};
 }
 
 void TextureCache::workerLoop() {
@@ -114,24 +142,10 @@ void TextureCache::workerLoop() {
     decoding_ = true;
     lock.unlock();
 
-    // Decoding touches no shared state, and logs nothing: log sinks belong to the main thread.
-    std::unique_ptr<Image> image;
-    std::string error;
-    if (!request.fullPath.empty()) {
-      std::vector<unsigned char> bytes;
-      const bool read = readFileBytes(request.fullPath, bytes);
-      image = std::make_unique<Image>();
-      if (!read) {
-        error = "cannot open the file";
-        image.reset();
-      } else if (!image->initWithImageData(bytes)) {
-        error = std::string("not a readable picture (") + SDL_GetError() + ")";
-        image.reset();
-      }
-    }
+    Completion done = decode(std::move(request));
 
     lock.lock();
-    completions_.push_back({std::move(request.fullPath), request.format, std::move(image), std::move(error)});
+    completions_.push_back(std::move(done));
     decoding_ = false;
     if (requests_.empty()) idle_.notify_all();
   }
@@ -140,7 +154,21 @@ void TextureCache::workerLoop() {
   SDL_TLSCleanup();
 }
 
+void TextureCache::decodeHere(double budgetMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  std::lock_guard<std::mutex> lock(mutex_);
+  while (!requests_.empty()) {
+    Request request = std::move(requests_.front());
+    requests_.pop_front();
+    completions_.push_back(decode(std::move(request)));
+    if (budgetMs >= 0 && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs)
+      break;
+  }
+}
+
 void TextureCache::waitForAsyncDecodes() {
+  if (!gBackgroundDecoding) decodeHere(-1);
   std::unique_lock<std::mutex> lock(mutex_);
   idle_.wait(lock, [this] { return requests_.empty() && !decoding_; });
 }
@@ -150,6 +178,7 @@ std::size_t TextureCache::pendingAsyncCount() const {
 }
 
 void TextureCache::processAsyncCompletions() {
+  if (!gBackgroundDecoding) decodeHere(kInlineDecodeBudgetMs);
   std::deque<Completion> done;
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -20,7 +20,9 @@ class Texture2D;
 
 // Textures by full path, each retained once by the cache. Background loads decode the picture
 // on one worker thread; the texture is made, cached and reported on the main thread, inside
-// processAsyncCompletions() (the Director calls it once per frame).
+// processAsyncCompletions() (the Director calls it once per frame). Where a program has no
+// threads (the browser), setBackgroundDecoding(false) has the pictures decoded there instead,
+// a few milliseconds' worth a frame, so a loading screen still moves.
 class TextureCache {
  public:
   // Called on the main thread; the texture is null when the picture could not be loaded (its
@@ -28,6 +30,8 @@ class TextureCache {
   using AsyncCallback = std::function<void(Texture2D*)>;
 
   static TextureCache* getInstance();
+  // On by default; set before the first background load.
+  static void setBackgroundDecoding(bool on);
   // Waits for the worker, drops every texture and undelivered completion (tests, shutdown).
   static void destroyInstance();
 
@@ -79,6 +83,10 @@ class TextureCache {
   TextureCache() = default;
   ~TextureCache();
   void workerLoop();
+  static Completion decode(Request request);
+  // Without the worker: decodes queued requests on this thread, for about `budgetMs` (at least
+  // one request; all of them for a negative budget).
+  void decodeHere(double budgetMs);
   std::string keyFor(const std::string& name) const;
   Texture2D* insert(const std::string& key, Texture2D* texture);
   // Releases the cache's hold on each texture, after the frame cache dropped their frames.

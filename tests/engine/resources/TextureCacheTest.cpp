@@ -135,6 +135,32 @@ TEST_F(TextureCacheTest, FailedBackgroundLoadStillReportsInOrder) {
   EXPECT_EQ(log.countContaining("bad.png"), 1u);
 }
 
+// A program without threads (the browser) decodes in the frame: every request still arrives,
+// in order and only through processAsyncCompletions, however many frames that takes.
+TEST_F(TextureCacheTest, WithoutBackgroundDecodingTheFramesDecodeInOrder) {
+  TextureCache::setBackgroundDecoding(false);
+  dir.write("pics/bad.png", "junk");
+  std::vector<std::string> names{"missing.png", "bad.png"};
+  for (int i = 1; i <= 6; ++i) {
+    names.push_back("p" + std::to_string(i) + ".png");
+    dir.png("pics/" + names.back(), i, 2);
+  }
+  std::vector<std::pair<std::string, bool>> results, expected;
+  LogCapture log;
+  for (const std::string& name : names) {
+    cache->addImageAsync(name, [&results, name](Texture2D* t) { results.emplace_back(name, t != nullptr); });
+    expected.emplace_back(name, name.front() == 'p');
+  }
+  EXPECT_TRUE(results.empty());
+  for (int frame = 0; frame < 100 && cache->pendingAsyncCount() > 0; ++frame)
+    cache->processAsyncCompletions();
+  TextureCache::setBackgroundDecoding(true);
+  EXPECT_EQ(results, expected);
+  EXPECT_EQ(log.countContaining("bad.png"), 1u);
+  ASSERT_NE(cache->textureForKey("p6.png"), nullptr);
+  EXPECT_EQ(cache->textureForKey("p6.png")->getPixelsWide(), 6);
+}
+
 TEST_F(TextureCacheTest, CallbackMayEmptyTheCacheAndQueueMore) {
   dir.png("pics/a.png", 2, 2);
   dir.png("pics/b.png", 2, 2);
