@@ -468,12 +468,6 @@ void Director::runMainLoop() {
   }
 }
 
-bool Director::runLoopTurn(bool afterWait) {
-  if (afterWait) haveLastFrameTime_ = false;
-  mainLoop();
-  return !quit_ && animating_ && (sDirty_ || hasTimedWork());
-}
-
 void Director::reset() {
   focusDispatcher_->reset();
   safeRelease(nextScene_);

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "Classes/guide/GuideFireDragon.h"
+#include "Classes/guide/GuideKeysHint.h"
+#include "Classes/guide/GuideLayer.h"
 #include "Classes/shell/StringValue.h"
 #include "Classes/title/SettingLayer.h"
 #include "Classes/title/StartSceneLayer.h"
@@ -124,8 +126,11 @@ TEST_F(GuideRenderTest, TheHelpDimsTheScreenItOpensOver) {
   while (guide->getPageIndex() < GuideLayer::kFirstPropPage) guide->nextGuide(nullptr);
   tick(1.0f);
   shot = shoot();
-  EXPECT_LT(brightest(shot, engine::Rect(column.getMidX() - 20, column.getMinY() + 20, 40,
-                                         column.size.height - 40)),
+  // The column where the help's own keys strip does not stand over it.
+  const float stripTop = GuideKeysHint::kBandMiddleY + GuideKeysHint::kBandHeight / 2 + GuideKeysHint::kPadding +
+                         GuideKeysHint::kRim;
+  const float above = std::max(column.getMinY() + 20, stripTop + 4);
+  EXPECT_LT(brightest(shot, engine::Rect(column.getMidX() - 20, above, 40, column.getMaxY() - 20 - above)),
             kDim);
   auto* page = dynamic_cast<GuideFireDragon*>(guide->getCurrentPage());
   ASSERT_NE(page, nullptr);
