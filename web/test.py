@@ -239,6 +239,10 @@ def play_level_one(page, out, lang, results):
         if 'messageOk' in names:
             page.press('messageOk')
             continue
+        if 'AdsVideoDialog' in state['dialogs'] and 'close' in names:
+            # Out of moves, a video offers more: declined, the out-of-chains dialog follows.
+            page.press('close')
+            continue
         move = state['move']
         if move and state['field'] and not state['dialogs']:
             page.click_at(move['x'], move['y'])
@@ -249,7 +253,8 @@ def play_level_one(page, out, lang, results):
         else:
             time.sleep(0.2)
     else:
-        raise Failure('level 1 did not end within 240 s (%d clicks)' % moves)
+        raise Failure('level 1 did not end within 240 s (%d clicks; dialogs %s, buttons %s)' %
+                      (moves, state['dialogs'], [b['name'] for b in state['buttons']]))
     time.sleep(1.5)
     page.screenshot(os.path.join(out, lang + '-07-result.png'))
     state = page.probe()
