@@ -4,8 +4,6 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Director.h"
-#include "engine/core/KeypadDelegate.h"
-#include "engine/core/KeypadDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
@@ -62,49 +60,8 @@ std::vector<MessageBox::Record>& openRecords() {
 const char kFollowKey[] = "engine.MessageBox.follow";
 
 void followRunningScene(float /*dt*/);
-void closeBox(Backdrop* box);
-
-// While a box is open the keys are its own, as a phone's alert takes them: the back key closes
-// the top box as its OK would, instead of reaching the screen below (which opened a panel under
-// the box, or left the scene with the box still up); the other keys stop at the box as touches
-// do. An overlay holding the keys already (the demo video) keeps them.
-class BoxKeys : public KeypadDelegate {
- public:
-  void keyBackClicked() override {
-    if (KeypadDispatcher* keys = handedBack()) return keys->dispatchBackClicked();
-    closeBox(openBoxes().back().get());
-  }
-  void keyPressed(KeyCode key) override {
-    if (KeypadDispatcher* keys = handedBack()) keys->dispatchKeyPressed(key);
-  }
-  void mouseWheelScrolled(float notches) override {
-    if (KeypadDispatcher* keys = handedBack()) keys->dispatchMouseWheel(notches);
-  }
-
- private:
-  // Handed back by an overlay that took the keys over a box closed since: they are the
-  // screen's again (the dispatcher to pass this one on to), else null.
-  static KeypadDispatcher* handedBack() {
-    if (!openBoxes().empty()) return nullptr;
-    KeypadDispatcher* keys = Director::getInstance()->getKeypadDispatcher();
-    keys->setCapture(nullptr);
-    return keys;
-  }
-};
-
-BoxKeys& boxKeys() {
-  static BoxKeys keys;
-  return keys;
-}
-
-void holdKeysWhileOpen() {
-  KeypadDispatcher* keys = Director::getInstance()->getKeypadDispatcher();
-  if (!openBoxes().empty() && !keys->getCapture()) keys->setCapture(&boxKeys());
-  if (openBoxes().empty() && keys->getCapture() == &boxKeys()) keys->setCapture(nullptr);
-}
 
 void keepFollowing() {
-  holdKeysWhileOpen();
   Scheduler* scheduler = Director::getInstance()->getScheduler();
   if (openBoxes().empty()) {
     scheduler->unschedule(kFollowKey, &openBoxes());

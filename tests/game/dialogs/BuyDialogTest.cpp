@@ -9,7 +9,6 @@
 #include "Classes/field/BallsContainer.h"
 #include "Classes/platform/MyAnalytics.h"
 #include "Classes/platform/NativeEntryPoints.h"
-#include "engine/core/KeypadDispatcher.h"
 #include "engine/services/UserDefault.h"
 #include "game/dialogs/DialogTestKit.h"
 #include "host/DesktopHost.h"
@@ -196,21 +195,6 @@ TEST_F(BuyDialogTest, ATimedLevelsClockWaitsForTheBuyDialogAndItsMessage) {
   seconds(1);
   EXPECT_TRUE(press("close"));
   EXPECT_FALSE(BuyDialog::sIsShowing);
-}
-
-// The "bought" box lies on top of the level: the back key closes it as its OK would (it opened
-// the settings panel under the box), and only the next one reaches the scene.
-TEST_F(BuyDialogTest, TheBackKeyClosesTheBoughtMessageBeforeTheSceneHearsIt) {
-  Store::saveIntForKey(Store::kEggCount, Store::kEggSlotBalance, 25);
-  openBuy(kPropMagicFinger);
-  ASSERT_TRUE(press("buy"));
-  ASSERT_EQ(engine::MessageBox::open().size(), 1u);
-  engine::KeypadDispatcher* keys = director()->getKeypadDispatcher();
-  keys->dispatchBackClicked();
-  EXPECT_TRUE(engine::MessageBox::open().empty());
-  EXPECT_FALSE(gameSceneSeams().setting.showing());
-  keys->dispatchBackClicked();
-  EXPECT_TRUE(gameSceneSeams().setting.showing());
 }
 
 }  // namespace
