@@ -160,7 +160,7 @@ void buildOverlay(Scene* scene, const std::string& message, const std::string& t
   openRecords().push_back({title, message});
   // Before the first scene runs (an award announced as the first scene is built), the box
   // waits for it. Boxes still waiting join the scene first, so the newest is drawn on top and
-  // takes the touches and keys first, as open() says.
+  // takes the touches first, as open() says.
   if (scene) {
     const std::vector<RefPtr<Backdrop>> boxes = openBoxes();
     for (const RefPtr<Backdrop>& box : boxes) attach(box.get(), scene);

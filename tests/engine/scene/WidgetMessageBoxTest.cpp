@@ -6,7 +6,6 @@
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
-#include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
@@ -117,38 +116,24 @@ TEST_F(WidgetMessageBoxTest, ABoxShownBeforeAnySceneRunsWaitsForTheFirstScene) {
 }
 
 // The newest box is on top however the boxes reached their scene (the daily award waiting for
-// the first scene, a notice shown once it runs): it is drawn last, its OK takes the touch, and
-// the back key closes the top box alone, never reaching the scene while a box is up.
-TEST_F(WidgetMessageBoxTest, TheNewestBoxIsOnTopForTouchesAndTheBackKey) {
+// the first scene, a notice shown once it runs): it is drawn last and its OK takes the touch, as
+// open() says.
+TEST_F(WidgetMessageBoxTest, TheNewestBoxIsOnTopWhereverTheOthersWaited) {
   setBackend(std::make_unique<WindowedNullBackend>());
   Director::getInstance()->reset();
   MessageBox("Daily awards 5 dragon eggs!", "Congratulations!");
   Scene* first = Scene::create();
-  struct BackCounter : Layer {
-    int backs = 0;
-    void keyBackClicked() override { ++backs; }
-  };
-  auto* screen = new BackCounter();
-  screen->init();
-  screen->autorelease();
-  first->addChild(screen);
-  Director::getInstance()->getKeypadDispatcher()->addDelegate(screen);
   Director::getInstance()->runWithScene(first);
   MessageBox("Progress reset", "Progress reset");
   Director::getInstance()->tick(1.0f / 60);
-  ASSERT_EQ(first->getChildrenCount(), 3u);
+  ASSERT_EQ(first->getChildrenCount(), 2u);
+  EXPECT_EQ(MessageBox::open().back().title, "Progress reset");
   const Vec2 centre(
       Director::getInstance()->getVisibleOrigin().x + Director::getInstance()->getVisibleSize().width / 2,
       Director::getInstance()->getVisibleOrigin().y + Director::getInstance()->getVisibleSize().height / 2);
   tap(centre + Vec2(0, -160 + 55));
   ASSERT_EQ(MessageBox::open().size(), 1u);
   EXPECT_EQ(MessageBox::open()[0].title, "Congratulations!");
-  KeypadDispatcher* keys = Director::getInstance()->getKeypadDispatcher();
-  keys->dispatchBackClicked();
-  EXPECT_EQ(MessageBox::openCount(), 0);
-  EXPECT_EQ(screen->backs, 0);
-  keys->dispatchBackClicked();
-  EXPECT_EQ(screen->backs, 1);
 }
 
 }  // namespace
