@@ -7,6 +7,7 @@
 
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/shell/RefusedLaunch.h"
 #include "Classes/shell/StoreNotices.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/resources/FileUtils.h"
@@ -52,6 +53,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
 
   engine::Scene* first = hooks().createFirstScene ? hooks().createFirstScene() : nullptr;
+  // Refused: the box naming the damaged file is up already.
+  if (!first && hooks().createFirstScene) first = RefusedLaunch::createScene();
   if (!first) first = engine::Scene::create();
   director->runWithScene(first);
   StoreNotices::install();
