@@ -54,7 +54,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   engine::Scene* first = hooks().createFirstScene ? hooks().createFirstScene() : nullptr;
   // Refused: the box naming the damaged file is up already.
-  if (!first && hooks().createFirstScene) first = RefusedLaunch::createScene();
+  launchRefused_ = !first && hooks().createFirstScene;
+  if (launchRefused_) first = RefusedLaunch::createScene();
   if (!first) first = engine::Scene::create();
   director->runWithScene(first);
   StoreNotices::install();

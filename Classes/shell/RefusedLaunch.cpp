@@ -7,8 +7,6 @@
 
 namespace {
 
-bool gHappened = false;
-
 class RefusedLaunchLayer : public engine::Layer {
  public:
   static RefusedLaunchLayer* create() {
@@ -39,12 +37,7 @@ class RefusedLaunchLayer : public engine::Layer {
 }  // namespace
 
 engine::Scene* RefusedLaunch::createScene() {
-  gHappened = true;
   engine::Scene* scene = engine::Scene::create();
   if (RefusedLaunchLayer* layer = RefusedLaunchLayer::create()) scene->addChild(layer);
   return scene;
-}
-
-bool RefusedLaunch::happened() {
-  return gHappened;
 }

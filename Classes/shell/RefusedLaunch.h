@@ -9,6 +9,4 @@ class Scene;
 // has closed the box, or at the back key, instead of leaving a black window for ever.
 namespace RefusedLaunch {
 engine::Scene* createScene();
-// Whether this run's launch was refused (the window game then ends with status 1).
-bool happened();
 }  // namespace RefusedLaunch

@@ -14,7 +14,6 @@
 #include "Classes/play/PlayResources.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/MyCCUserDefault.h"
-#include "Classes/shell/RefusedLaunch.h"
 #include "apps/common/ArgumentList.h"
 #include "apps/common/CommandLine.h"
 #include "apps/common/GameLog.h"
@@ -233,5 +232,5 @@ int main(int argc, char** argv) {
   engine::setBackend(nullptr);
   // Everything the player owns is in the one file once the game has stopped.
   engine::UserDefault::destroyInstance();
-  return filmError.empty() && !RefusedLaunch::happened() ? 0 : 1;
+  return filmError.empty() && !app.wasLaunchRefused() ? 0 : 1;
 }

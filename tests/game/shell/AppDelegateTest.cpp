@@ -114,6 +114,7 @@ TEST_F(AppDelegateTest, ARefusedFirstScreenEndsTheGameOnceItsBoxIsClosed) {
     };
     ASSERT_TRUE(app_.applicationDidFinishLaunching());
     ASSERT_NE(director()->getRunningScene(), nullptr);
+    EXPECT_TRUE(app_.wasLaunchRefused());
     director()->tick(1.0f / 60);
     director()->tick(1.0f / 60);
     EXPECT_FALSE(director()->shouldQuit());
