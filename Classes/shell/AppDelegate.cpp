@@ -7,6 +7,7 @@
 
 #include "Classes/shell/AudioManager.h"
 #include "Classes/shell/MyCCUserDefault.h"
+#include "Classes/shell/RefusedLaunch.h"
 #include "Classes/shell/StoreNotices.h"
 #include "Classes/shell/StringValue.h"
 #include "engine/resources/FileUtils.h"
@@ -52,6 +53,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
 
   engine::Scene* first = hooks().createFirstScene ? hooks().createFirstScene() : nullptr;
+  // Refused: the box naming the damaged file is up already.
+  launchRefused_ = !first && hooks().createFirstScene;
+  if (launchRefused_) first = RefusedLaunch::createScene();
   if (!first) first = engine::Scene::create();
   director->runWithScene(first);
   StoreNotices::install();

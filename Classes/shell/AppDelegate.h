@@ -27,6 +27,9 @@ class AppDelegate {
 
   // Launch: design resolution, frame interval, search paths, first scene, analytics. Never fails.
   bool applicationDidFinishLaunching();
+  // The first screen would not open (its box names the file): the game ends once the box is
+  // closed, and the window game with status 1.
+  bool wasLaunchRefused() const { return launchRefused_; }
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();
 
@@ -44,4 +47,7 @@ class AppDelegate {
   // Slot 12 == 1: the player went to rate the game and has not been paid yet. Pays the 20 eggs
   // once (on return to the foreground, and on entering the map); true when it paid.
   static bool payRateReward();
+
+ private:
+  bool launchRefused_ = false;
 };

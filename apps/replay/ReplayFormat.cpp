@@ -391,8 +391,13 @@ bool parseReplay(const std::string& text, Replay& out, std::string& error) {
 
 bool readReplayFile(const std::string& path, Replay& out, std::string& error) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "the replay " + path + " cannot be read: no such file";
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::is_regular_file(status)) {
+    // A folder or a device named by mistake is not "missing": say what stands there.
+    const char* what = !std::filesystem::exists(status)        ? "no such file"
+                       : std::filesystem::is_directory(status) ? "it is a folder"
+                                                               : "it is not a file";
+    error = "the replay " + path + " cannot be read: " + what;
     return false;
   }
   const auto size = std::filesystem::file_size(path, ec);

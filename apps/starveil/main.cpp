@@ -24,6 +24,7 @@
 #include "apps/replay/ReplayPlayer.h"
 #include "apps/replay/ReplayRecorder.h"
 #include "apps/replay/ReplayShelf.h"
+#include "apps/starveil/StartErrorBox.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlDisplay.h"
 #include "engine/base/Log.h"
@@ -40,7 +41,7 @@ namespace {
 // started from a file manager.
 int refuseReplay(const std::string& message) {
   std::fprintf(stderr, "starveil: %s\n", message.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starveil", message.c_str(), nullptr);
+  showStartErrorBox(message);
   return 2;
 }
 
@@ -146,8 +147,7 @@ int main(int argc, char** argv) {
   if (!engine::DataDirectoryLock::acquire(engine::UserDefault::getDataDirectory(), lockError)) {
     // Two games on one player's saves would interleave them: this copy stops before it reads any.
     std::fprintf(stderr, "starveil: %s\n", lockError.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starveil",
-                             ("Starveil cannot start: " + lockError).c_str(), nullptr);
+    showStartErrorBox("Starveil cannot start: " + lockError);
     return 1;
   }
   openGameLog();
@@ -156,8 +156,7 @@ int main(int argc, char** argv) {
   if (resources.root.empty()) {
     std::fprintf(stderr, "starveil: %s\n", resources.failureMessage().c_str());
     // Started from a menu, nobody reads standard error: the player sees why nothing opens.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starveil",
-                             ("Starveil cannot start: " + resources.failureMessage()).c_str(), nullptr);
+    showStartErrorBox("Starveil cannot start: " + resources.failureMessage());
     return 1;
   }
   engine::FileUtils::getInstance()->setResourceRoot(resources.root);
@@ -226,5 +225,5 @@ int main(int argc, char** argv) {
   engine::setBackend(nullptr);
   // Everything the player owns is in the one file once the game has stopped.
   engine::UserDefault::destroyInstance();
-  return filmError.empty() ? 0 : 1;
+  return filmError.empty() && !app.wasLaunchRefused() ? 0 : 1;
 }

@@ -160,8 +160,12 @@ void buildOverlay(Scene* scene, const std::string& message, const std::string& t
   openBoxes().push_back(backdrop);
   openRecords().push_back({title, message});
   // Before the first scene runs (an award announced as the first scene is built), the box
-  // waits for it.
-  if (scene) attach(backdrop, scene);
+  // waits for it. Boxes still waiting join the scene first, so the newest is drawn on top and
+  // takes the touches first, as open() says.
+  if (scene) {
+    const std::vector<RefPtr<Backdrop>> boxes = openBoxes();
+    for (const RefPtr<Backdrop>& box : boxes) attach(box.get(), scene);
+  }
   keepFollowing();
 }
 

@@ -150,6 +150,8 @@ TEST_F(ReplayTest, ADamagedFileIsRefusedNamingTheFileAndTheLine) {
   std::string error;
   EXPECT_FALSE(replay::readReplayFile((dir_ / "none.replay").string(), read, error));
   EXPECT_NE(error.find("none.replay cannot be read: no such file"), std::string::npos) << error;
+  EXPECT_FALSE(replay::readReplayFile(dir_.string(), read, error));
+  EXPECT_NE(error.find(dir_.string() + " cannot be read: it is a folder"), std::string::npos) << error;
 }
 
 TEST_F(ReplayTest, AnotherVersionOrLevelFileIsRefusedNotReplayedWrongly) {

@@ -115,4 +115,25 @@ TEST_F(WidgetMessageBoxTest, ABoxShownBeforeAnySceneRunsWaitsForTheFirstScene) {
   EXPECT_EQ(MessageBox::shown().size(), 1u) << "closing forgets nothing";
 }
 
+// The newest box is on top however the boxes reached their scene (the daily award waiting for
+// the first scene, a notice shown once it runs): it is drawn last and its OK takes the touch, as
+// open() says.
+TEST_F(WidgetMessageBoxTest, TheNewestBoxIsOnTopWhereverTheOthersWaited) {
+  setBackend(std::make_unique<WindowedNullBackend>());
+  Director::getInstance()->reset();
+  MessageBox("Daily awards 5 dragon eggs!", "Congratulations!");
+  Scene* first = Scene::create();
+  Director::getInstance()->runWithScene(first);
+  MessageBox("Progress reset", "Progress reset");
+  Director::getInstance()->tick(1.0f / 60);
+  ASSERT_EQ(first->getChildrenCount(), 2u);
+  EXPECT_EQ(MessageBox::open().back().title, "Progress reset");
+  const Vec2 centre(
+      Director::getInstance()->getVisibleOrigin().x + Director::getInstance()->getVisibleSize().width / 2,
+      Director::getInstance()->getVisibleOrigin().y + Director::getInstance()->getVisibleSize().height / 2);
+  tap(centre + Vec2(0, -160 + 55));
+  ASSERT_EQ(MessageBox::open().size(), 1u);
+  EXPECT_EQ(MessageBox::open()[0].title, "Congratulations!");
+}
+
 }  // namespace

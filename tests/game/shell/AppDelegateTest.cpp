@@ -9,6 +9,7 @@
 #include "Classes/shell/StringValue.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/core/KeypadDispatcher.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/MessageBox.h"
 #include "engine/scene/Scene.h"
@@ -99,6 +100,32 @@ TEST_F(AppDelegateTest, FirstSceneComesFromTheHookWhenSet) {
   AppDelegate::hooks().createFirstScene = [&wanted] { return wanted = engine::Scene::create(); };
   ASSERT_TRUE(app_.applicationDidFinishLaunching());
   EXPECT_EQ(director()->getRunningScene(), wanted);
+}
+
+// A first screen that would not open leaves its box naming the file: once the player has closed
+// it (or at the back key) the game ends, rather than leaving a black window nothing answers.
+TEST_F(AppDelegateTest, ARefusedFirstScreenEndsTheGameOnceItsBoxIsClosed) {
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "box closed");
+    director()->reset();
+    AppDelegate::hooks().createFirstScene = []() -> engine::Scene* {
+      engine::MessageBox::show("A file of the game is missing or damaged", "Damaged game files");
+      return nullptr;
+    };
+    ASSERT_TRUE(app_.applicationDidFinishLaunching());
+    ASSERT_NE(director()->getRunningScene(), nullptr);
+    EXPECT_TRUE(app_.wasLaunchRefused());
+    director()->tick(1.0f / 60);
+    director()->tick(1.0f / 60);
+    EXPECT_FALSE(director()->shouldQuit());
+    if (byBackKey) {
+      director()->getKeypadDispatcher()->dispatchBackClicked();
+    } else {
+      engine::MessageBox::closeAll();
+      director()->tick(1.0f / 60);
+    }
+    EXPECT_TRUE(director()->shouldQuit());
+  }
 }
 
 TEST_F(AppDelegateTest, BackgroundStopsFramesTimeAndSound) {
