@@ -42,6 +42,12 @@ class DialogRenderTest : public GameTestSupport::OffscreenRenderTest<DialogScene
     seconds(2);
     return OffscreenRenderTest::shoot();
   }
+  void closeGame() {
+    director()->replaceScene(engine::Scene::create());
+    frames(2);
+    game = nullptr;
+    engine::AutoreleasePool::instance().clear();
+  }
 };
 
 TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {
@@ -120,10 +126,7 @@ TEST_F(DialogRenderTest, EveryPropsBuyDialogAndStripInBothLanguages) {
       ASSERT_EQ(shot.width(), 640);
       expectGolden(cropOf(shot, 40, 150, 560, 480), "dialog_buy_prop" + std::to_string(prop) + lang);
       BuyDialog::hide();
-      director()->replaceScene(engine::Scene::create());
-      frames(2);
-      game = nullptr;
-      engine::AutoreleasePool::instance().clear();
+      closeGame();
     }
     for (int prop : stripOnly) {
       SCOPED_TRACE(prop);
@@ -131,10 +134,7 @@ TEST_F(DialogRenderTest, EveryPropsBuyDialogAndStripInBothLanguages) {
           shoot(1, [&] { UsePropDialog::show(game.get(), GameScene::kZPropDialogs, prop, nullptr); });
       expectGolden(cropOf(shot, 0, 820, 640, 140), "dialog_useprop_prop" + std::to_string(prop) + lang);
       UsePropDialog::hide();
-      director()->replaceScene(engine::Scene::create());
-      frames(2);
-      game = nullptr;
-      engine::AutoreleasePool::instance().clear();
+      closeGame();
     }
   }
 }
