@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/dialogs/BuyDialog.h"
 #include "Classes/dialogs/LevelDetailDialog.h"
@@ -40,6 +41,12 @@ class DialogRenderTest : public GameTestSupport::OffscreenRenderTest<DialogScene
     showIt();
     seconds(2);
     return OffscreenRenderTest::shoot();
+  }
+  void closeGame() {
+    director()->replaceScene(engine::Scene::create());
+    frames(2);
+    game = nullptr;
+    engine::AutoreleasePool::instance().clear();
   }
 };
 
@@ -87,6 +94,48 @@ TEST_F(DialogRenderTest, EveryDialogInBothLanguages) {
     director()->replaceScene(engine::Scene::create());
     frames(2);
     engine::AutoreleasePool::instance().clear();
+  }
+}
+
+// The part of a shot that holds a dialog's own picture and texts.
+engine::Image cropOf(const engine::Image& shot, int x, int y, int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+  for (int row = 0; row < height; ++row) {
+    const unsigned char* from = shot.data() + (static_cast<std::size_t>(y + row) * shot.width() + x) * 4;
+    std::copy(from, from + static_cast<std::size_t>(width) * 4,
+              pixels.data() + static_cast<std::size_t>(row) * width * 4);
+  }
+  engine::Image out;
+  out.initWithRawData(width, height, pixels.data());
+  return out;
+}
+
+// The props the dialogs above do not show: each one's buy dialog (its title, picture and
+// description) and its use-prop strip, cut out of the screen so the goldens stay small.
+TEST_F(DialogRenderTest, EveryPropsBuyDialogAndStripInBothLanguages) {
+  Store::saveIntForKey(Store::kEggCount, 1, 35);
+  const int buyOnly[] = {kPropFireDragon, kPropMagicBrush, kPropMoreChains};
+  const int stripOnly[] = {kPropMagicFinger, kPropMagicBrush, kPropMoreChains};
+  for (bool chinese : {false, true}) {
+    useLanguage(chinese);
+    const std::string lang = chinese ? "_zh" : "_en";
+    for (int prop : buyOnly) {
+      SCOPED_TRACE(prop);
+      const engine::Image shot =
+          shoot(1, [&] { BuyDialog::show(game.get(), GameScene::kZPropDialogs, prop); });
+      ASSERT_EQ(shot.width(), 640);
+      expectGolden(cropOf(shot, 40, 150, 560, 480), "dialog_buy_prop" + std::to_string(prop) + lang);
+      BuyDialog::hide();
+      closeGame();
+    }
+    for (int prop : stripOnly) {
+      SCOPED_TRACE(prop);
+      const engine::Image shot =
+          shoot(1, [&] { UsePropDialog::show(game.get(), GameScene::kZPropDialogs, prop, nullptr); });
+      expectGolden(cropOf(shot, 0, 820, 640, 140), "dialog_useprop_prop" + std::to_string(prop) + lang);
+      UsePropDialog::hide();
+      closeGame();
+    }
   }
 }
 

@@ -166,6 +166,7 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
   // settings panel and every help page over a level.
   void walkPropsAndHelp(int level) {
     ASSERT_TRUE(openLevel(level));
+    offerVideos(true);  // without a video ready there is no offer to look at
     for (int prop : {kPropFireDragon, kPropMagicFinger, kPropMagicBrush, kPropMoreChains}) {
       const std::string name = "prop " + std::to_string(prop);
       BuyDialog::show(game.get(), GameScene::kZPropDialogs, prop);
@@ -178,12 +179,14 @@ class LabelsFitTest : public GameTestSupport::OffscreenRenderTest<dialogtest::Di
       expectFit(name + " use");
       UsePropDialog::hide();
       AdsVideoDialog::show(game.get(), GameScene::kZVideo, prop);
+      ASSERT_TRUE(AdsVideoDialog::sIsShowing) << name;
       seconds(1);
       expectFit(name + " video offer");
       AdsVideoDialog::hide();
       frames(30);
     }
     AdsVideoDialog::show(game.get(), GameScene::kZVideo, GameScene::kRewardTypeContinue);
+    ASSERT_TRUE(AdsVideoDialog::sIsShowing);
     seconds(1);
     expectFit("continue video offer");
     AdsVideoDialog::hide();
