@@ -20,8 +20,10 @@ export SDL_AUDIODRIVER=dummy
 window_of() {
   local id=""
   for _ in $(seq 1 100); do
-    id=$(xdotool search --sync --onlyvisible --pid "$1" --name Starveil 2>/dev/null | head -1 || true)
+    # (bounded: --sync alone waits for ever on a game that died before its window)
+    id=$(timeout 2 xdotool search --sync --onlyvisible --pid "$1" --name Starveil 2>/dev/null | head -1 || true)
     [ -n "$id" ] && break
+    kill -0 "$1" 2>/dev/null || break
     sleep 0.2
   done
   echo "$id"
@@ -61,7 +63,7 @@ grep -q ' down ' "$WORK/play.replay" || { echo "FAIL: the clicks were not record
 case "$played" in *"moves 0"*) echo "FAIL: no click made a move: $played"; exit 1 ;; esac
 
 # 2. Headless.
-"$DRIVER" --replay "$WORK/play.replay" >"$WORK/headless.out" 2>"$WORK/headless.err" || {
+timeout 120 "$DRIVER" --replay "$WORK/play.replay" >"$WORK/headless.out" 2>"$WORK/headless.err" || {
   echo "FAIL: the headless replay failed"; cat "$WORK/headless.out" "$WORK/headless.err"; exit 1; }
 echo "headless: $(cat "$WORK/headless.out")"
 [ "$(summary <"$WORK/headless.out")" = "$played" ] || { echo "FAIL: headless differs from the window"; exit 1; }
