@@ -8,7 +8,6 @@ namespace designer {
 namespace {
 
 constexpr int kUnreachable = 99999999;
-constexpr int kProbeMoves = 60;
 constexpr int kProbeRounds = 5;
 constexpr int kVerifyRounds = 5;
 // A goods level the bot wins within this many moves was won by the first drop, not by play.
@@ -34,10 +33,16 @@ bool scoreGoal(const LevelDraft& l) {
 
 }  // namespace
 
-std::vector<int> Tuner::seeds() {
+std::vector<int> Tuner::tuningSeeds(int count) {
   std::vector<int> s;
-  for (int i = 1; i <= kSeeds; ++i) s.push_back(i);
+  for (int i = 1; i <= count; ++i) s.push_back(i);
   return s;
+}
+
+int Tuner::plannedWins(int rate, std::size_t plays) {
+  const auto n = static_cast<int>(plays);
+  const int k = static_cast<int>(std::ceil(rate / 100.0 * (n + 1) - 1e-9));
+  return std::clamp(k, 1, std::max(1, n));
 }
 
 int Tuner::wins(const std::vector<Play>& plays) {
@@ -50,16 +55,18 @@ LevelDraft Tuner::probeOf(const LevelDraft& level) {
   if (scoreGoal(level)) {
     probe.scoreTarget = kUnreachable;
   } else {
-    probe.limitChains = kProbeMoves;
+    // The most a level may give: a limit that ends up there plays exactly as the probe did.
+    probe.limitChains = level.maxMoves;
     probe.scoreTarget = kUnreachable;  // stars only: no say in the goal
   }
   return probe;
 }
 
 Tuner::Fit Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound) {
-  const int k = level.plannedWins;
-  // Short of the plan, a level is simplified while rounds are left; at the end 3 of 5 will do.
-  const int needed = lastRound ? kMinWins : k;
+  const int k = plannedWins(level.plannedRate, probe.size());
+  // Short of the plan, a level is simplified while rounds are left; at the end the lowest rate
+  // will do.
+  const int needed = lastRound ? plannedWins(kLowestRate, probe.size()) : k;
   if (scoreGoal(level)) {
     // A timed level also needs its ice gone when the clock stops.
     std::vector<int> scores;
@@ -69,7 +76,7 @@ Tuner::Fit Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool
     if (static_cast<int>(scores.size()) < needed) return Fit::TooHard;
     std::sort(scores.rbegin(), scores.rend());
     const int kth = scores[std::min<std::size_t>(k, scores.size()) - 1];
-    level.scoreTarget = down50(kth * (1.0 - level.slack));
+    level.scoreTarget = down50(kth);
     return Fit::Settled;
   }
   std::vector<int> moves, scores;
@@ -80,8 +87,9 @@ Tuner::Fit Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool
   std::sort(moves.begin(), moves.end());
   std::sort(scores.begin(), scores.end());
   const int kth = moves[std::min<std::size_t>(k, moves.size()) - 1];
-  // One move to spare: the last moves of a tight level are played a little differently.
-  const int limit = kth + 1 + static_cast<int>(std::lround(level.slack * 30));
+  // One move to spare: the last moves of a tight level are played a little differently (at the
+  // most a level may give, it plays as the probe did).
+  const int limit = std::min(kth + 1, level.maxMoves);
   level.limitChains = std::max(limit, level.minMoves);
   level.scoreTarget = down50(scores[scores.size() / 2] * 0.7);
   return limit < level.minMoves ? Fit::TooEasy : Fit::Settled;
@@ -148,11 +156,11 @@ void Tuner::simplify(LevelDraft& level) {
     level.colours.pop_back();
     return;
   }
-  // Nothing left to take: more time or moves.
+  // Nothing left to take: more time or moves, as far as a person is asked for.
   if (timed(level)) {
-    level.limitTimes += 15;
+    level.limitTimes = std::min(level.limitTimes + 15, level.maxSeconds);
   } else {
-    level.limitChains += 5;
+    level.limitChains = std::min(level.limitChains + 5, level.maxMoves);
   }
 }
 
@@ -160,12 +168,12 @@ void Tuner::loosen(LevelDraft& level, const std::vector<Play>& plays) {
   // A timed level lost to ice left on the field needs time, not a lower target.
   const bool iceLost =
       std::any_of(plays.begin(), plays.end(), [](const Play& p) { return p.result != 2 && p.iceLeft > 0; });
-  if (timed(level) && iceLost) {
-    level.limitTimes += 6;
+  if (timed(level) && iceLost && level.limitTimes < level.maxSeconds) {
+    level.limitTimes = std::min(level.limitTimes + 6, level.maxSeconds);
   } else if (scoreGoal(level)) {
     level.scoreTarget = down50(level.scoreTarget * 0.9);
   } else {
-    level.limitChains += 2;
+    level.limitChains = std::min(level.limitChains + 2, level.maxMoves);
   }
 }
 
@@ -179,18 +187,20 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   std::map<std::size_t, Form> easier, harder;
   // Of a level too hard for its plan and the form one step easier: the harder one when the
   // easier is won before a real move (the goods come down with the first balls) and the harder
-  // misses the plan by a seed at most; it is then planned for what it gives.
+  // misses the plan by a fifth of the plays at most; it is then set up for what it gives.
   auto keepHarder = [](LevelDraft& level, const std::vector<Play>& probe, const Form& easierForm) {
-    if (!playsItself(easierForm.second) || wins(probe) < std::max(kMinWins, level.plannedWins - 1))
+    const int planned = plannedWins(level.plannedRate, probe.size());
+    const int fewest = plannedWins(kLowestRate, probe.size());
+    if (!playsItself(easierForm.second) ||
+        wins(probe) < std::max(fewest, planned - static_cast<int>(probe.size()) / 5))
       return false;
-    level.plannedWins = wins(probe);
     settle(level, probe, true);
     return true;
   };
   for (int round = 1; round <= kProbeRounds && !open.empty(); ++round) {
     std::vector<LevelDraft> probes;
     for (std::size_t i : open) probes.push_back(probeOf(levels[i]));
-    const auto plays = runs_.play(probes, "planner", seeds(), "probe " + std::to_string(round));
+    const auto plays = runs_.play(probes, "planner", seeds_, "probe " + std::to_string(round));
     std::vector<std::size_t> again;
     for (std::size_t i : open) {
       const bool lastRound = round == kProbeRounds;
@@ -238,7 +248,7 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
     if (scoreGoal(levels[i])) {
       levels[i].scoreTarget = 1000;
     } else {
-      levels[i].limitChains = kProbeMoves;
+      levels[i].limitChains = levels[i].maxMoves;
       levels[i].scoreTarget = 1000;
     }
   }
@@ -246,14 +256,14 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   std::map<int, std::vector<Play>> final;
   std::vector<LevelDraft> check = levels;
   for (int round = 1; round <= kVerifyRounds && !check.empty(); ++round) {
-    const auto plays = runs_.play(check, "planner", seeds(), "verify " + std::to_string(round));
+    const auto plays = runs_.play(check, "planner", seeds_, "check " + std::to_string(round));
     std::vector<LevelDraft> again;
     for (LevelDraft& l : levels) {
       auto it = plays.find(l.num);
       if (it == plays.end()) continue;
       final[l.num] = it->second;
       const int won = wins(it->second);
-      if (won < std::max(kMinWins, l.plannedWins) && round < kVerifyRounds) {
+      if (won < plannedWins(l.plannedRate, it->second.size()) && round < kVerifyRounds) {
         loosen(l, it->second);
         again.push_back(l);
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -9,23 +10,30 @@
 namespace designer {
 
 // Sets each level's target (score levels) or move limit (goods levels) from how the planner
-// bot plays it, so that it wins on the planned number of seeds; simplifies a level the bot
-// cannot finish, and loosens one that verifies below plan. Returns the planner's final plays.
+// bot plays it on the tuning seeds, at the quantile that gives the level's planned win rate on
+// seeds it never saw; simplifies a level the bot cannot finish, and loosens one that plays below
+// plan on the tuning seeds. Returns the planner's final plays on them.
 class Tuner {
  public:
-  static constexpr int kSeeds = 5;
-  static constexpr int kMinWins = 3;
+  // The tuning seeds are 1..kTuningSeeds; seeds drawn to verify a file start at kFreshFrom.
+  static constexpr int kTuningSeeds = 40;
+  static constexpr uint64_t kFreshFrom = 1000000;
+  // No level is planned, or left, below this rate (percent).
+  static constexpr int kLowestRate = 60;
 
-  explicit Tuner(BotRuns& runs) : runs_(runs) {}
+  Tuner(BotRuns& runs, std::vector<int> seeds) : runs_(runs), seeds_(std::move(seeds)) {}
   std::map<int, std::vector<Play>> tune(std::vector<LevelDraft>& levels);
 
-  static std::vector<int> seeds();
+  static std::vector<int> tuningSeeds(int count = kTuningSeeds);
   static int wins(const std::vector<Play>& plays);
+  // How many of `plays` tuning plays the level is set to win so that it wins `rate` percent of
+  // fresh ones: a limit at the k-th best of n plays is beaten by a fresh play k/(n+1) of the time.
+  static int plannedWins(int rate, std::size_t plays);
 
   enum class Fit { Settled, TooHard, TooEasy };
-  // From plays of the probe (an unreachable target, or a generous move limit): sets the level
-  // up (Settled); or TooHard when the bot fell short on too many seeds; or TooEasy when a goods
-  // level would give fewer moves than its floor (the level is then set up with the floor).
+  // From plays of the probe (an unreachable target, or the most moves a level may give): sets
+  // the level up (Settled); or TooHard when the bot fell short on too many seeds; or TooEasy when
+  // a goods level would give fewer moves than its floor (the level is then set up with the floor).
   static Fit settle(LevelDraft& level, const std::vector<Play>& probe, bool lastRound);
   // Makes a goods level harder within its own mechanics: one goods item more (up to four),
   // else one colour more. False when neither is left.
@@ -40,6 +48,7 @@ class Tuner {
   static void loosen(LevelDraft& level, const std::vector<Play>& plays);
 
   BotRuns& runs_;
+  std::vector<int> seeds_;
 };
 
 }  // namespace designer
