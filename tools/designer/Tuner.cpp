@@ -8,7 +8,9 @@ namespace designer {
 namespace {
 
 constexpr int kUnreachable = 99999999;
-constexpr int kProbeRounds = 5;
+// The round before the last probes a level still short of its plan in its bare form; the last
+// settles it at the lowest rate if that is all it gives.
+constexpr int kProbeRounds = 7;
 constexpr int kVerifyRounds = 5;
 // A goods level the bot wins within this many moves was won by the first drop, not by play.
 constexpr int kMovesOfNoPlay = 2;
@@ -129,7 +131,7 @@ bool Tuner::harden(LevelDraft& level) {
   return false;
 }
 
-void Tuner::simplify(LevelDraft& level) {
+bool Tuner::simplify(LevelDraft& level) {
   // Fewer goods first, then the last mechanic's balls go. The kind kept to the last turns with
   // the level number, so the simplified levels of a sign still show all of its goods.
   if (level.goods() && level.mascot + level.gem + level.plant > 1) {
@@ -138,43 +140,60 @@ void Tuner::simplify(LevelDraft& level) {
     for (int* k : kinds) {
       if (k != keep && *k > 0) {
         --*k;
-        return;
+        return true;
       }
     }
     --*keep;
-    return;
+    return true;
   }
   if (!level.placed.empty()) {
     const int type = level.placed.back().type;
     while (!level.placed.empty() && level.placed.back().type == type) level.placed.pop_back();
     if (!level.mechanics.empty()) level.mechanics.pop_back();
-    return;
+    return true;
   }
   // A goods item on a full container of many colours may never come down: bigger groups
   // (one colour fewer) clear the balls beneath it sooner.
   if (level.goods() && level.colours.size() > kFewestGoodsColours) {
     level.colours.pop_back();
-    return;
+    return true;
   }
   // Nothing left to take: more time or moves, as far as a person is asked for.
+  const int before = timed(level) ? level.limitTimes : level.limitChains;
   if (timed(level)) {
     level.limitTimes = std::min(level.limitTimes + 15, level.maxSeconds);
   } else {
     level.limitChains = std::min(level.limitChains + 5, level.maxMoves);
   }
+  return before != (timed(level) ? level.limitTimes : level.limitChains);
 }
 
-void Tuner::loosen(LevelDraft& level, const std::vector<Play>& plays) {
+void Tuner::bareForm(LevelDraft& level) {
+  level.placed.clear();
+  level.mechanics.clear();
+  const bool goods = level.goods();
+  level.mascot = level.gem = level.plant = 0;
+  if (goods) *simplestGoods(level) = 1;
+  if (level.goods() && level.colours.size() > kFewestGoodsColours) level.colours.resize(kFewestGoodsColours);
+  if (!level.goods() && !scoreGoal(level)) *simplestGoods(level) = 1;
+}
+
+bool Tuner::loosen(LevelDraft& level, const std::vector<Play>& plays) {
   // A timed level lost to ice left on the field needs time, not a lower target.
   const bool iceLost =
       std::any_of(plays.begin(), plays.end(), [](const Play& p) { return p.result != 2 && p.iceLeft > 0; });
   if (timed(level) && iceLost && level.limitTimes < level.maxSeconds) {
     level.limitTimes = std::min(level.limitTimes + 6, level.maxSeconds);
-  } else if (scoreGoal(level)) {
-    level.scoreTarget = down50(level.scoreTarget * 0.9);
-  } else {
-    level.limitChains = std::min(level.limitChains + 2, level.maxMoves);
+    return true;
   }
+  if (scoreGoal(level)) {
+    const int before = level.scoreTarget;
+    level.scoreTarget = down50(level.scoreTarget * 0.9);
+    return level.scoreTarget != before;
+  }
+  const int before = level.limitChains;
+  level.limitChains = std::min(level.limitChains + 2, level.maxMoves);
+  return level.limitChains != before;
 }
 
 std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
@@ -223,16 +242,10 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
         if (!keepHarder(levels[i], probe, e->second)) levels[i] = e->second.first;
         continue;
       }
-      if (lastRound) {
-        // Out of rounds: the bare level, which the bot always finishes.
-        levels[i].placed.clear();
-        levels[i].mechanics.clear();
-        const bool goods = levels[i].goods();
-        levels[i].mascot = levels[i].gem = levels[i].plant = 0;
-        if (goods) *simplestGoods(levels[i]) = 1;
-        if (levels[i].goods() && levels[i].colours.size() > kFewestGoodsColours)
-          levels[i].colours.resize(kFewestGoodsColours);
-        if (!levels[i].goods() && !scoreGoal(levels[i])) *simplestGoods(levels[i]) = 1;
+      if (lastRound) continue;  // given generous limits below
+      if (round == kProbeRounds - 1) {
+        // One round left: the bare level, the easiest it can be.
+        bareForm(levels[i]);
         again.push_back(i);
         continue;
       }
@@ -243,7 +256,7 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
     }
     open = again;
   }
-  // A level still unsettled gets generous limits; verification below loosens it further.
+  // A level still unsettled gets generous limits; the check below loosens it further.
   for (std::size_t i : open) {
     if (scoreGoal(levels[i])) {
       levels[i].scoreTarget = 1000;
@@ -253,19 +266,35 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
     }
   }
 
+  // The levels as they will be written, played on the tuning seeds: one short of its plan is
+  // loosened; one that cannot be (a goods level at the most moves) is simplified and probed again.
   std::map<int, std::vector<Play>> final;
   std::vector<LevelDraft> check = levels;
   for (int round = 1; round <= kVerifyRounds && !check.empty(); ++round) {
     const auto plays = runs_.play(check, "planner", seeds_, "check " + std::to_string(round));
     std::vector<LevelDraft> again;
-    for (LevelDraft& l : levels) {
+    std::vector<std::size_t> reprobe;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      LevelDraft& l = levels[i];
       auto it = plays.find(l.num);
       if (it == plays.end()) continue;
       final[l.num] = it->second;
-      const int won = wins(it->second);
-      if (won < plannedWins(l.plannedRate, it->second.size()) && round < kVerifyRounds) {
-        loosen(l, it->second);
+      if (wins(it->second) >= plannedWins(l.plannedRate, it->second.size()) || round == kVerifyRounds)
+        continue;
+      if (loosen(l, it->second)) {
         again.push_back(l);
+      } else if (simplify(l)) {
+        reprobe.push_back(i);
+      }
+    }
+    if (!reprobe.empty()) {
+      std::vector<LevelDraft> probes;
+      for (std::size_t i : reprobe) probes.push_back(probeOf(levels[i]));
+      const auto probed = runs_.play(probes, "planner", seeds_, "probe again " + std::to_string(round));
+      for (std::size_t i : reprobe) {
+        if (settle(levels[i], probed.at(levels[i].num), true) == Fit::TooHard)
+          levels[i].limitChains = levels[i].maxMoves;
+        again.push_back(levels[i]);
       }
     }
     check = again;

@@ -44,8 +44,12 @@ class Tuner {
 
  private:
   static LevelDraft probeOf(const LevelDraft& level);
-  static void simplify(LevelDraft& level);
-  static void loosen(LevelDraft& level, const std::vector<Play>& plays);
+  // One step easier; false when nothing was left to change.
+  static bool simplify(LevelDraft& level);
+  // The level with its mechanics gone and one goods item of the kind it keeps.
+  static void bareForm(LevelDraft& level);
+  // A lower target or more moves or seconds; false at the lowest, or the most a level may give.
+  static bool loosen(LevelDraft& level, const std::vector<Play>& plays);
 
   BotRuns& runs_;
   std::vector<int> seeds_;
