@@ -29,6 +29,7 @@ sign baiyang 1 6
   fresh 2:ice1+eggs 3:goods 5:hole+nets+rocks
   hard 4
   win-rates 95 90 80 70
+  keep-target 1 4000
 sign jingniu 7 9
   min-moves 10
   containers map_3
@@ -77,6 +78,8 @@ TEST(DesignerTest, PlannedMechanicsStandInsideTheirContainer) {
   EXPECT_EQ(levels[3].plannedRate, 80);
   EXPECT_EQ(levels[5].plannedRate, 70);  // the sign's last
   EXPECT_EQ(levels[6].plannedRate, 95);  // the plan's own rates where a sign names none
+  EXPECT_EQ(levels[0].keptTarget, 4000);
+  EXPECT_EQ(levels[1].keptTarget, 0);
 }
 
 TEST(DesignerTest, PlanFaultsNameTheirLine) {
@@ -128,6 +131,9 @@ TEST(DesignerTest, PlannedWinsAreTheQuantileOfThePlannedRate) {
   EXPECT_EQ(Tuner::settle(level, plays, false), Tuner::Fit::TooHard);  // 5 of 7 clear the ice
   EXPECT_EQ(Tuner::settle(level, plays, true), Tuner::Fit::Settled);   // the lowest rate will do at the end
   EXPECT_EQ(level.scoreTarget, 3900);
+  level.keptTarget = 3500;  // a level the pictures show keeps its target while it plays to plan
+  EXPECT_EQ(Tuner::settle(level, plays, true), Tuner::Fit::Settled);
+  EXPECT_EQ(level.scoreTarget, 3500);
 }
 
 // A goods level the bot finishes in a few moves gets the plan's floor of moves, and is marked too

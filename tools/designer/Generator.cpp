@@ -238,6 +238,8 @@ std::vector<LevelDraft> generateLevels(const Plan& plan, uint64_t seed) {
       }
 
       level.plannedRate = plannedRate(sign, i);
+      if (const auto kept = sign.keptTargets.find(i); kept != sign.keptTargets.end())
+        level.keptTarget = kept->second;
       level.maxMoves = plan.maxMoves;
       level.maxSeconds = plan.maxSeconds;
       levels.push_back(std::move(level));

@@ -36,6 +36,7 @@ struct LevelDraft {
   int minMoves = 0;                 // a goods level gives at least these moves (a person's floor)
   int maxMoves = 45;                // no level gives more moves or seconds than these
   int maxSeconds = 120;
+  int keptTarget = 0;  // a score target the level keeps while it plays to its plan (0: tuned)
   bool goods() const { return mascot + gem + plant > 0; }
 };
 

@@ -143,6 +143,11 @@ bool readPlan(const std::string& text, Plan& plan, std::string& error) {
       ok = static_cast<bool>(in >> sign->rateEasy >> sign->rateNormal >> sign->rateHard >> sign->rateLast) &&
            isRate(sign->rateEasy) && isRate(sign->rateNormal) && isRate(sign->rateHard) &&
            isRate(sign->rateLast);
+    } else if (key == "keep-target") {
+      int index = 0, target = 0;
+      ok = static_cast<bool>(in >> index >> target) && index >= 1 && index <= sign->last - sign->first + 1 &&
+           target > 0;
+      if (ok) sign->keptTargets[index] = target;
     } else if (key == "mix") {
       ok = static_cast<bool>(in >> sign->mixMax);
     } else if (key == "min-moves") {

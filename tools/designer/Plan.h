@@ -29,6 +29,9 @@ struct SignPlan {
   int rateEasy = 95, rateNormal = 90, rateHard = 80, rateLast = 75;
   int mixMax = 2;     // most mechanics mixed into an ordinary level
   int minMoves = -1;  // fewest moves a goods level may give; -1: the plan's own
+  // Level index within the sign -> a score target it keeps while it plays to its plan (a level
+  // many pictures and tests show).
+  std::map<int, int> keptTargets;
 };
 
 struct Plan {

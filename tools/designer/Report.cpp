@@ -210,20 +210,26 @@ bool writeCurvePlot(const std::string& path, const ReportData& data) {
     cairo_move_to(cr, xOf(static_cast<std::size_t>(lv - 1)) - 10, top + plotH + 18);
     cairo_show_text(cr, std::to_string(lv).c_str());
   }
-  // One value per level for each series; the verified rate also as the mean over nine levels,
-  // which shows its course through the noise of a few seeds.
-  std::vector<double> planned, verified, greedy, moves, mean(n, 0);
+  // One value per level for each series. A rate over a few seeds is noisy level by level, so the
+  // curves are means over nine levels; the verified rate of each level shows as a dot.
+  std::vector<double> planned, verified, greedy, moves;
   for (const LevelDraft& l : levels) {
     planned.push_back(l.plannedRate / 100.0);
     verified.push_back(rateOf(playsOf(planner, l.num)));
     greedy.push_back(rateOf(playsOf(data.greedy, l.num)));
     moves.push_back(medianMoves(playsOf(planner, l.num)));
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t from = i < 4 ? 0 : i - 4, to = std::min(n, i + 5);
-    for (std::size_t j = from; j < to; ++j) mean[i] += verified[j];
-    mean[i] /= static_cast<double>(to - from);
-  }
+  auto meanOfNine = [n](const std::vector<double>& v) {
+    std::vector<double> mean(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t from = i < 4 ? 0 : i - 4, to = std::min(n, i + 5);
+      for (std::size_t j = from; j < to; ++j) mean[i] += v[j];
+      mean[i] /= static_cast<double>(to - from);
+    }
+    return mean;
+  };
+  const std::vector<double> plannedMean = meanOfNine(planned), verifiedMean = meanOfNine(verified),
+                            greedyMean = meanOfNine(greedy);
   struct Series {
     const std::vector<double>* values;
     bool isMoves;
@@ -233,14 +239,16 @@ bool writeCurvePlot(const std::string& path, const ReportData& data) {
   };
   const std::string seeds = std::to_string(data.fresh.seeds.size());
   const Series series[] = {
-      {&moves, true, 0.20, 0.60, 0.30, 0.5, 1.0, false,
+      {&moves, true, 0.20, 0.60, 0.30, 0.35, 1.0, false,
        "planner median moves (right scale 0-" + std::to_string(maxMoves) + ")"},
-      {&greedy, false, 0.90, 0.45, 0.10, 0.8, 0, true, "greedy win rate (dots)"},
-      {&verified, false, 0.35, 0.55, 0.95, 0.6, 1.0, false, "planner win rate on " + seeds + " fresh seeds"},
-      {&mean, false, 0.05, 0.25, 0.75, 1.0, 2.4, false, "the same, mean of 9 levels"},
-      {&planned, false, 0.10, 0.10, 0.10, 1.0, 1.6, false, "planned win rate"},
+      {&greedyMean, false, 0.90, 0.45, 0.10, 0.9, 1.6, false, "greedy bot's win rate"},
+      {&verified, false, 0.30, 0.50, 0.95, 0.55, 0, true, "planner's win rate of each level (dots)"},
+      {&verifiedMean, false, 0.05, 0.25, 0.75, 1.0, 2.6, false,
+       "planner's win rate on " + seeds + " fresh seeds"},
+      {&plannedMean, false, 0.10, 0.10, 0.10, 1.0, 1.8, false, "planned win rate"},
   };
-  // Moves underneath, the greedy dots, then the verified rate, its mean and the plan on top.
+  // Moves underneath, the greedy bot, the dots of each level, then the verified and the planned
+  // curve on top. Every curve but the moves and the dots is the mean over nine levels.
   int legend = 0;
   for (const Series& s : series) {
     cairo_set_source_rgba(cr, s.r, s.g, s.b, s.alpha);
@@ -250,7 +258,7 @@ bool writeCurvePlot(const std::string& path, const ReportData& data) {
       const double y = s.isMoves ? yMoves(v) : yRate(v);
       if (s.dots) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, xOf(i), y, 2.2, 0, 2 * 3.14159265358979);
+        cairo_arc(cr, xOf(i), y, 1.8, 0, 2 * 3.14159265358979);
       } else if (i == 0) {
         cairo_move_to(cr, xOf(i), y);
       } else {
@@ -272,8 +280,8 @@ bool writeCurvePlot(const std::string& path, const ReportData& data) {
     cairo_move_to(cr, lx + 32, ly);
     cairo_show_text(cr, s.label.c_str());
   }
-  cairo_move_to(cr, left + plotW - 120, height - 18);
-  cairo_show_text(cr, "level number");
+  cairo_move_to(cr, left + plotW - 330, height - 18);
+  cairo_show_text(cr, "curves: means over nine levels;  level number");
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);

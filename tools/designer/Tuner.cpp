@@ -78,7 +78,8 @@ Tuner::Fit Tuner::settle(LevelDraft& level, const std::vector<Play>& probe, bool
     if (static_cast<int>(scores.size()) < needed) return Fit::TooHard;
     std::sort(scores.rbegin(), scores.rend());
     const int kth = scores[std::min<std::size_t>(k, scores.size()) - 1];
-    level.scoreTarget = down50(kth);
+    // A kept target stays where the plan allows it: the check below lowers it if it plays short.
+    level.scoreTarget = level.keptTarget > 0 ? level.keptTarget : down50(kth);
     return Fit::Settled;
   }
   std::vector<int> moves, scores;
