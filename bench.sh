@@ -12,8 +12,8 @@
 #                              parallel processes; fails on a level won fewer than 3 times of 10,
 #                              or on a total more than 5 % off what tools/designer/plan.txt promises
 #   ./bench.sh --design        rewrite the level file from tools/designer/plan.txt, tune it with
-#                              the planner bot on seeds 1-40, verify it on 20 fresh seeds and write
-#                              docs/levels.md and docs/levels.png
+#                              the planner bot on seeds 1-40 (1-100 for levels planned below 90 %),
+#                              verify it on 20 fresh seeds and write docs/levels.md and levels.png
 #   ./bench.sh --durability    the store's trials instead: 200 writers killed with SIGKILL at
 #                              random moments; fails unless every write that returned is found
 #   ./bench.sh --hostile       every baked file missing, then cut in half, under the headless

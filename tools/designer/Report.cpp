@@ -81,9 +81,10 @@ std::string levelsReport(const ReportData& data, const std::string& plotName) {
   out << "# The levels\n\n"
          "Written by the level designer (`tools/designer`, see README) from `tools/designer/plan.txt`;\n"
          "do not edit by hand. Each level is tuned with the planner bot on the tuning seeds 1-"
-      << data.tuningSeeds
-      << ": its target (score levels) or move limit (goods levels) sits where the planner beats it on\n"
-         "its planned share of the seeds it never saw. The written file was then played on "
+      << data.tuningSeeds << " (1-" << data.wideTuningSeeds << " for a level planned below "
+      << Tuner::kWideBelow
+      << " %):\nits target (score levels) or move limit (goods levels) sits where the planner beats it on "
+         "its planned\nshare of the seeds it never saw. The written file was then played on "
       << freshSeeds
       << " fresh seeds,\ndrawn when it was written, by the planner and, for comparison, by the greedy bot "
          "(`starveil-headless\n--bot planner --level N --seed S --until-won` replays one). Target: the "

@@ -20,6 +20,7 @@ struct ReportData {
   const Verification& fresh;
   const PlaysByLevel& greedy;
   std::size_t tuningSeeds = 0;
+  std::size_t wideTuningSeeds = 0;  // for the levels planned below Tuner::kWideBelow
 };
 
 // docs/levels.md: one row per level, its planned win rate beside the rate verified on fresh seeds

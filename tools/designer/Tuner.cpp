@@ -197,6 +197,17 @@ bool Tuner::loosen(LevelDraft& level, const std::vector<Play>& plays) {
   return level.limitChains != before;
 }
 
+std::map<int, std::vector<Play>> Tuner::play(const std::vector<LevelDraft>& levels, const std::string& what) {
+  std::vector<LevelDraft> narrow, wide;
+  for (const LevelDraft& l : levels) (l.plannedRate < kWideBelow ? wide : narrow).push_back(l);
+  std::map<int, std::vector<Play>> plays;
+  if (!narrow.empty()) plays = runs_.play(narrow, "planner", seeds_, what);
+  if (!wide.empty())
+    plays.merge(runs_.play(wide, "planner", wideSeeds_,
+                           what + ", levels below " + std::to_string(kWideBelow) + " %"));
+  return plays;
+}
+
 std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   std::vector<std::size_t> open(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) open[i] = i;
@@ -220,7 +231,7 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   for (int round = 1; round <= kProbeRounds && !open.empty(); ++round) {
     std::vector<LevelDraft> probes;
     for (std::size_t i : open) probes.push_back(probeOf(levels[i]));
-    const auto plays = runs_.play(probes, "planner", seeds_, "probe " + std::to_string(round));
+    const auto plays = play(probes, "probe " + std::to_string(round));
     std::vector<std::size_t> again;
     for (std::size_t i : open) {
       const bool lastRound = round == kProbeRounds;
@@ -272,7 +283,7 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
   std::map<int, std::vector<Play>> final;
   std::vector<LevelDraft> check = levels;
   for (int round = 1; round <= kVerifyRounds && !check.empty(); ++round) {
-    const auto plays = runs_.play(check, "planner", seeds_, "check " + std::to_string(round));
+    const auto plays = play(check, "check " + std::to_string(round));
     std::vector<LevelDraft> again;
     std::vector<std::size_t> reprobe;
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -291,7 +302,7 @@ std::map<int, std::vector<Play>> Tuner::tune(std::vector<LevelDraft>& levels) {
     if (!reprobe.empty()) {
       std::vector<LevelDraft> probes;
       for (std::size_t i : reprobe) probes.push_back(probeOf(levels[i]));
-      const auto probed = runs_.play(probes, "planner", seeds_, "probe again " + std::to_string(round));
+      const auto probed = play(probes, "probe again " + std::to_string(round));
       for (std::size_t i : reprobe) {
         if (settle(levels[i], probed.at(levels[i].num), true) == Fit::TooHard)
           levels[i].limitChains = levels[i].maxMoves;

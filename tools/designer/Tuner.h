@@ -15,13 +15,18 @@ namespace designer {
 // plan on the tuning seeds. Returns the planner's final plays on them.
 class Tuner {
  public:
-  // The tuning seeds are 1..kTuningSeeds; seeds drawn to verify a file start at kFreshFrom.
+  // The tuning seeds are 1..kTuningSeeds, and 1..kWideTuningSeeds for a level planned below
+  // kWideBelow percent: a rate nearer the middle takes more plays to place as closely, and those
+  // are the levels a check on ten seeds feels. Seeds drawn to verify a file start at kFreshFrom.
   static constexpr int kTuningSeeds = 40;
+  static constexpr int kWideTuningSeeds = 100;
+  static constexpr int kWideBelow = 90;
   static constexpr uint64_t kFreshFrom = 1000000;
   // No level is planned, or left, below this rate (percent).
   static constexpr int kLowestRate = 60;
 
-  Tuner(BotRuns& runs, std::vector<int> seeds) : runs_(runs), seeds_(std::move(seeds)) {}
+  Tuner(BotRuns& runs, std::vector<int> seeds, std::vector<int> wideSeeds)
+      : runs_(runs), seeds_(std::move(seeds)), wideSeeds_(std::move(wideSeeds)) {}
   std::map<int, std::vector<Play>> tune(std::vector<LevelDraft>& levels);
 
   static std::vector<int> tuningSeeds(int count = kTuningSeeds);
@@ -51,8 +56,11 @@ class Tuner {
   // A lower target or more moves or seconds; false at the lowest, or the most a level may give.
   static bool loosen(LevelDraft& level, const std::vector<Play>& plays);
 
+  // Plays every level on its own tuning seeds.
+  std::map<int, std::vector<Play>> play(const std::vector<LevelDraft>& levels, const std::string& what);
+
   BotRuns& runs_;
-  std::vector<int> seeds_;
+  std::vector<int> seeds_, wideSeeds_;
 };
 
 }  // namespace designer

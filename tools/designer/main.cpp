@@ -27,7 +27,7 @@ const char* const kUsage =
     "  --headless PATH    the headless driver (build/bench/apps/starveil-headless)\n"
     "  --jobs N           bot processes at once (every core)\n"
     "  --seed N           the designer's own seed (1): the same plan and seed give the same file\n"
-    "  --tune-seeds N     tune on seeds 1..N (40)\n"
+    "  --tune-seeds N     tune on seeds 1..N (40), levels planned below 90 % on 2.5 N (100)\n"
     "  --fresh N          verify on N fresh seeds drawn now (20 after tuning, 10 with --verify)\n"
     "  --seeds A,B,...    verify on these seeds instead (a run's printed seeds reproduce it)\n"
     "  --no-tune          write the untuned levels only (no bot, no report)\n"
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     freshSeeds = designer::freshSeeds(fresh > 0 ? fresh : verifyFile.empty() ? 20 : 10);
   }
   for (int s : freshSeeds) {
-    if (s <= designer::Tuner::kTuningSeeds) {
+    if (s <= designer::Tuner::kWideTuningSeeds) {
       std::cerr << "starveil-designer: seed " << s << " is a tuning seed: the levels were tuned on it\n";
       break;
     }
@@ -158,14 +158,17 @@ int main(int argc, char** argv) {
     }
     designer::BotRuns runs(headless, makeWorkDir(), jobs);
     runs.setExtraArgs(" --until-won");
-    designer::Tuner tuner(runs, designer::Tuner::tuningSeeds(tuneSeeds));
+    const int wideSeeds = tuneSeeds * designer::Tuner::kWideTuningSeeds / designer::Tuner::kTuningSeeds;
+    designer::Tuner tuner(runs, designer::Tuner::tuningSeeds(tuneSeeds),
+                          designer::Tuner::tuningSeeds(wideSeeds));
     const auto tuning = tuner.tune(levels);
     std::ofstream(out) << designer::levelsXml(levels);
     std::cerr << out << ": " << levels.size() << " levels written; verifying on " << freshSeeds.size()
               << " fresh seeds\n";
     const designer::Verification v = verify(runs, out, freshSeeds, plan);
     const auto greedy = runs.playFile(out, "greedy", freshSeeds, "greedy");
-    const designer::ReportData data{levels, tuning, v, greedy, static_cast<std::size_t>(tuneSeeds)};
+    const designer::ReportData data{
+        levels, tuning, v, greedy, static_cast<std::size_t>(tuneSeeds), static_cast<std::size_t>(wideSeeds)};
     std::ofstream(docs + "/levels.md") << designer::levelsReport(data, "levels.png");
     if (!designer::writeCurvePlot(docs + "/levels.png", data)) {
       std::cerr << "starveil-designer: cannot write " << docs << "/levels.png\n";
