@@ -41,18 +41,11 @@ double rateOf(const std::vector<Play>& plays) {
   return plays.empty() ? 0 : static_cast<double>(Tuner::wins(plays)) / static_cast<double>(plays.size());
 }
 
-std::string percent(double share) {
+// A share as a percentage, with this many decimals.
+std::string percent(double share, int decimals = 0) {
   std::ostringstream out;
   out.setf(std::ios::fixed);
-  out.precision(0);
-  out << 100 * share;
-  return out.str();
-}
-
-std::string percent1(double share) {
-  std::ostringstream out;
-  out.setf(std::ios::fixed);
-  out.precision(1);
+  out.precision(decimals);
   out << 100 * share;
   return out.str();
 }
@@ -94,9 +87,9 @@ std::string levelsReport(const ReportData& data, const std::string& plotName) {
   const int won = fresh.wins(), plays = fresh.playCount();
   const double promise = fresh.promised();
   out << "Over " << data.levels.size() << " levels on " << freshSeeds << " fresh seeds: the planner won "
-      << won << " of " << plays << " plays (" << percent1(won / std::max(1.0, 1.0 * plays))
-      << " %); the plan promises " << percent1(promise / std::max(1.0, 1.0 * plays)) << " % ("
-      << percent1(promise > 0 ? (won - promise) / promise : 0) << " % off, goal within "
+      << won << " of " << plays << " plays (" << percent(won / std::max(1.0, 1.0 * plays), 1)
+      << " %); the plan promises " << percent(promise / std::max(1.0, 1.0 * plays), 1) << " % ("
+      << percent(promise > 0 ? (won - promise) / promise : 0, 1) << " % off, goal within "
       << static_cast<int>(Verification::kTotalTolerance * 100) << " %). Levels won on fewer than "
       << percent(Verification::kFewestShare) << " % of their plays: " << fresh.below().size()
       << ". Levels whose planned rate lies outside the 90 % interval of the verified one: " << outside
@@ -116,7 +109,7 @@ std::string levelsReport(const ReportData& data, const std::string& plotName) {
   for (auto it = byPlan.rbegin(); it != byPlan.rend(); ++it) {
     const Interval i = wilson90(it->second.first, it->second.second);
     out << "| " << it->first << " % | " << levelsByPlan[it->first] << " | "
-        << percent1(it->second.first / std::max(1.0, 1.0 * it->second.second)) << " % | " << percent(i.low)
+        << percent(it->second.first / std::max(1.0, 1.0 * it->second.second), 1) << " % | " << percent(i.low)
         << "-" << percent(i.high) << " % |\n";
   }
   out << "\nSeeds of the verification: " << seedList(fresh.seeds) << ".\n\n";
