@@ -7,10 +7,14 @@
 #   ./bench.sh --filter RE     only the benchmarks whose names match RE (no window measures)
 #   ./bench.sh --soak [N]      the long soak instead: the greedy bot over every level N times
 #                              (default 20); fails unless every level ends won or failed
-#   ./bench.sh --levels        verify the level file: the planner bot over every level on seeds
-#                              1-5 in parallel processes; fails on a level won fewer than 3 times
+#   ./bench.sh --levels [--seeds A,B,...]
+#                              verify the level file: the planner bot over every level on ten
+#                              fresh seeds drawn now (printed; --seeds plays those again) in
+#                              parallel processes; fails on a level won fewer than 3 times of 10,
+#                              or on a total more than 5 % off what tools/designer/plan.txt promises
 #   ./bench.sh --design        rewrite the level file from tools/designer/plan.txt, tune it with
-#                              the planner bot and write docs/levels.md and docs/levels.png
+#                              the planner bot on seeds 1-40 (1-100 for levels planned below 90 %),
+#                              verify it on 20 fresh seeds and write docs/levels.md and levels.png
 #   ./bench.sh --durability    the store's trials instead: 200 writers killed with SIGKILL at
 #                              random moments; fails unless every write that returned is found
 #   ./bench.sh --hostile       every baked file missing, then cut in half, under the headless
@@ -24,6 +28,7 @@ DURABILITY=0
 HOSTILE=0
 REPEAT=20
 FILTER=""
+SEEDS=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --soak)
@@ -42,13 +47,18 @@ while [ $# -gt 0 ]; do
     --hostile)
       HOSTILE=1
       ;;
+    --seeds)
+      [ $# -gt 1 ] || { echo "bench.sh: --seeds needs a list, e.g. 1000017,2000029" >&2; exit 2; }
+      SEEDS=$2
+      shift
+      ;;
     --filter)
       [ $# -gt 1 ] || { echo "bench.sh: --filter needs a pattern" >&2; exit 2; }
       FILTER=$2
       shift
       ;;
     -h|--help)
-      sed -n '2,16p' "$0"
+      sed -n '2,21p' "$0"
       exit 0
       ;;
     *)
@@ -88,11 +98,13 @@ fi
 
 if [ "$LEVELS" = 1 ]; then
   cmake --build "$BUILD" -j "$JOBS" --target starveil-designer
-  echo "Levels: the planner bot over every level of resources/level/levels.xml, seeds 1-5, $JOBS processes"
+  VERIFY_ARGS=(--fresh 10)
+  [ -n "$SEEDS" ] && VERIFY_ARGS=(--seeds "$SEEDS")
+  echo "Levels: the planner bot over every level of resources/level/levels.xml, $JOBS processes"
   start=$(date +%s)
   set +e
   "$BUILD/tools/designer/starveil-designer" --verify resources/level/levels.xml \
-    --headless "$BUILD/apps/starveil-headless" --jobs "$JOBS"
+    --headless "$BUILD/apps/starveil-headless" --jobs "$JOBS" "${VERIFY_ARGS[@]}"
   rc=$?
   set -e
   echo "Levels: $(( $(date +%s) - start )) s"

@@ -11,6 +11,7 @@
 #include "tools/designer/LevelXml.h"
 #include "tools/designer/Plan.h"
 #include "tools/designer/Tuner.h"
+#include "tools/designer/Verification.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ sign baiyang 1 6
   rates 0 1
   fresh 2:ice1+eggs 3:goods 5:hole+nets+rocks
   hard 4
-  wins 5 4 3
+  win-rates 95 90 80 70
+  keep-target 1 4000
 sign jingniu 7 9
   min-moves 10
   containers map_3
@@ -72,9 +74,12 @@ TEST(DesignerTest, PlannedMechanicsStandInsideTheirContainer) {
   }
   // Fresh mechanics are placed where the plan brings them.
   for (int t : {200, 201, 300, 301, 302, 600, 601, 602}) EXPECT_EQ(types.count(t), 1u) << t;
-  EXPECT_EQ(levels[4].plannedWins, 5);  // the breather after the hard level 4
-  EXPECT_EQ(levels[3].plannedWins, 4);
-  EXPECT_EQ(levels[5].plannedWins, 3);  // the sign's last
+  EXPECT_EQ(levels[4].plannedRate, 95);  // the breather after the hard level 4
+  EXPECT_EQ(levels[3].plannedRate, 80);
+  EXPECT_EQ(levels[5].plannedRate, 70);  // the sign's last
+  EXPECT_EQ(levels[6].plannedRate, 95);  // the plan's own rates where a sign names none
+  EXPECT_EQ(levels[0].keptTarget, 4000);
+  EXPECT_EQ(levels[1].keptTarget, 0);
 }
 
 TEST(DesignerTest, PlanFaultsNameTheirLine) {
@@ -88,6 +93,47 @@ TEST(DesignerTest, PlanFaultsNameTheirLine) {
                                   plan, error));
   EXPECT_NE(error.find("out of the sign"), std::string::npos) << error;
   EXPECT_FALSE(designer::readPlan("min-moves many\n", plan, error));
+  EXPECT_FALSE(designer::readPlan(
+      "sign baiyang 1 3\n  containers map_1\n  modes chains\n  win-rates 95 90 0 75\n", plan, error));
+  // No sign asks for more than a person is asked for.
+  EXPECT_FALSE(designer::readPlan(
+      "max-moves 30\nsign baiyang 1 3\n  containers map_1\n  modes chains\n  moves 20 31\n", plan, error));
+  EXPECT_NE(error.find("max-moves 30"), std::string::npos) << error;
+}
+
+// A limit at the k-th best of n tuning plays is beaten by a fresh play k/(n+1) of the time: the
+// tuner sets each level at the k that gives its planned rate, never outside the plays it has.
+TEST(DesignerTest, PlannedWinsAreTheQuantileOfThePlannedRate) {
+  using designer::Tuner;
+  const struct {
+    int rate;
+    std::size_t plays;
+    int wins;
+  } cases[] = {{95, 40, 39}, {90, 40, 37}, {80, 40, 33}, {75, 40, 31}, {100, 40, 40},
+               {60, 5, 4},   {95, 5, 5},   {1, 40, 1},   {90, 0, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Tuner::plannedWins(c.rate, c.plays), c.wins) << c.rate << " " << c.plays;
+
+  // A score level's target is the score of its k-th best play (k = 6 of 7 at 75 %); on a timed
+  // level a play that left ice on the field never counts.
+  designer::LevelDraft level;
+  level.mode = "classic chains";
+  level.plannedRate = 75;
+  std::vector<designer::Play> plays;
+  for (int score : {5000, 4200, 6100, 3900, 4800, 5500, 4400}) plays.push_back({1, score, 20, 0, 0, 30});
+  EXPECT_EQ(Tuner::settle(level, plays, false), Tuner::Fit::Settled);
+  EXPECT_EQ(level.scoreTarget, 4200);
+  level.mode = "classic times";
+  plays[1].iceLeft = 1;
+  EXPECT_EQ(Tuner::settle(level, plays, false), Tuner::Fit::Settled);
+  EXPECT_EQ(level.scoreTarget, 3900);
+  plays[6].iceLeft = 2;
+  EXPECT_EQ(Tuner::settle(level, plays, false), Tuner::Fit::TooHard);  // 5 of 7 clear the ice
+  EXPECT_EQ(Tuner::settle(level, plays, true), Tuner::Fit::Settled);   // the lowest rate will do at the end
+  EXPECT_EQ(level.scoreTarget, 3900);
+  level.keptTarget = 3500;  // a level the pictures show keeps its target while it plays to plan
+  EXPECT_EQ(Tuner::settle(level, plays, true), Tuner::Fit::Settled);
+  EXPECT_EQ(level.scoreTarget, 3500);
 }
 
 // A goods level the bot finishes in a few moves gets the plan's floor of moves, and is marked too
@@ -110,19 +156,19 @@ TEST(DesignerTest, GoodsLevelsGiveAtLeastTheFloorOfMoves) {
   };
   struct Case {
     std::vector<int> moves;
-    int plannedWins;
+    int plannedRate;  // of 5 plays: 95 % -> the 5th, 60 % -> the 4th
     Fit fit;
     int limit;
   };
   const Case cases[] = {
-      {{1, 1, 2, 1, 3}, 5, Fit::TooEasy, 12},     // over at once: the floor, and harder
-      {{4, 9, 10, 11, 30}, 4, Fit::Settled, 12},  // 11 + 1 spare = 12: just the floor
-      {{14, 15, 18, 20, 22}, 5, Fit::Settled, 23},
+      {{1, 1, 2, 1, 3}, 95, Fit::TooEasy, 12},     // over at once: the floor, and harder
+      {{4, 9, 10, 11, 30}, 60, Fit::Settled, 12},  // 11 + 1 spare = 12: just the floor
+      {{14, 15, 18, 20, 22}, 95, Fit::Settled, 23},
+      {{30, 38, 40, 44, 45}, 95, Fit::Settled, 45},  // 45 + 1 is more than a person is asked for
   };
   for (const Case& c : cases) {
     designer::LevelDraft level = levels[2];
-    level.plannedWins = c.plannedWins;
-    level.slack = 0;
+    level.plannedRate = c.plannedRate;
     EXPECT_EQ(designer::Tuner::settle(level, wonIn(c.moves), false), c.fit) << c.moves[0];
     EXPECT_EQ(level.limitChains, c.limit) << c.moves[0];
   }
@@ -153,6 +199,44 @@ TEST(DesignerTest, HardeningAddsGoodsUpToFourThenColours) {
   ASSERT_TRUE(designer::Tuner::harden(level));
   EXPECT_EQ(level.colours, (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_FALSE(designer::Tuner::harden(level));
+}
+
+// A verification holds when no level falls below 3 of 10 and the wins over the file stay within
+// 5 % of what the plan promises, either way: a file easier than its plan is off it too.
+TEST(DesignerTest, AVerificationHoldsOnlyWithEveryLevelAndTheTotalNearThePlan) {
+  auto playsWon = [](int wins) {
+    std::vector<designer::Play> plays(10);
+    for (int i = 0; i < wins; ++i) plays[i].result = 2;
+    return plays;
+  };
+  const struct {
+    int first, second;  // wins of 10 of two levels planned 90 % and 80 %
+    bool passes;
+    std::size_t below;
+  } cases[] = {{9, 8, true, 0}, {10, 7, true, 0}, {9, 2, false, 1}, {10, 10, false, 0}, {8, 6, false, 0}};
+  for (const auto& c : cases) {
+    designer::Verification v;
+    v.seeds = designer::freshSeeds(10);
+    v.plays = {{1, playsWon(c.first)}, {2, playsWon(c.second)}};
+    v.planned = {{1, 90}, {2, 80}};
+    EXPECT_EQ(v.passes(), c.passes) << c.first << " " << c.second << "\n" << v.summary();
+    EXPECT_EQ(v.below().size(), c.below) << c.first << " " << c.second;
+  }
+  // Seeds drawn now are all different and clear of the tuning seeds; a printed list reads back.
+  const std::vector<int> seeds = designer::freshSeeds(50);
+  for (int s : seeds) EXPECT_GE(s, static_cast<int>(designer::Tuner::kFreshFrom));
+  std::vector<int> back;
+  std::string error;
+  ASSERT_TRUE(designer::parseSeeds(designer::seedList(seeds), back, error)) << error;
+  EXPECT_EQ(back, seeds);
+  for (const char* bad : {"", "1,,2", "12x", "-3", "5,5", "1000000000"})
+    EXPECT_FALSE(designer::parseSeeds(bad, back, error)) << bad;
+
+  const designer::Interval all = designer::wilson90(20, 20), half = designer::wilson90(10, 20);
+  EXPECT_NEAR(all.low, 0.881, 0.001);
+  EXPECT_DOUBLE_EQ(all.high, 1.0);
+  EXPECT_NEAR(half.low, 0.327, 0.001);
+  EXPECT_NEAR(half.high, 0.673, 0.001);
 }
 
 }  // namespace

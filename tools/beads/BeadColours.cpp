@@ -16,6 +16,12 @@ const Matrix kDeuteranopia = {
 const Matrix kTritanopia = {
     {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
+double labF(double t) {
+  return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16) / 116;
+}
+
+}  // namespace
+
 double toLinear(double c) {
   return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
@@ -23,11 +29,24 @@ double toSrgb(double c) {
   c = std::clamp(c, 0.0, 1.0);
   return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
 }
-double labF(double t) {
-  return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16) / 116;
+
+void MeanColour::add(const Rgb& c) {
+  srgbSum_.r += c.r, srgbSum_.g += c.g, srgbSum_.b += c.b;
+  linearSum_.r += toLinear(c.r), linearSum_.g += toLinear(c.g), linearSum_.b += toLinear(c.b);
+  ++count_;
 }
 
-}  // namespace
+Rgb MeanColour::srgbMean() const {
+  if (count_ == 0) return {};
+  const double n = static_cast<double>(count_);
+  return {srgbSum_.r / n, srgbSum_.g / n, srgbSum_.b / n};
+}
+
+Rgb MeanColour::linearMean() const {
+  if (count_ == 0) return {};
+  const double n = static_cast<double>(count_);
+  return {toSrgb(linearSum_.r / n), toSrgb(linearSum_.g / n), toSrgb(linearSum_.b / n)};
+}
 
 const char* visionName(Vision v) {
   switch (v) {

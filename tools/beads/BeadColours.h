@@ -25,4 +25,21 @@ double deltaE(const Lab& x, const Lab& y);
 // Relative luminance as a grey level 0..1 (what a greyscale print shows).
 double grey(const Rgb& srgb);
 
+// One sRGB channel to linear light and back.
+double toLinear(double c);
+double toSrgb(double c);
+
+// The mean colour of many pixels, two ways: the mean of their sRGB values, and the mean in
+// linear light (as the eye mixes small pixels), given back in sRGB.
+class MeanColour {
+ public:
+  void add(const Rgb& srgb);
+  Rgb srgbMean() const;
+  Rgb linearMean() const;
+
+ private:
+  Rgb srgbSum_, linearSum_;
+  long count_ = 0;
+};
+
 }  // namespace beads

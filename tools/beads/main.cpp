@@ -1,7 +1,8 @@
 // Prints how well the six beads keep apart: each bead's grey value, and for normal vision and
 // the three full colour-vision deficiencies the closest pair of beads by CIELAB difference of
-// their mean opaque colour. Draws the beads with the baker's own painter, so the figures are
-// those of the shipped pictures. With a file argument it also writes a greyscale contact sheet.
+// their mean opaque colour, the mean taken two ways: of the sRGB values, and in linear light (as
+// the eye mixes a bead's pixels). Draws the beads with the baker's own painter, so the figures
+// are those of the shipped pictures. With a file argument it also writes a greyscale contact sheet.
 #include <cairo.h>
 
 #include <cstdio>
@@ -17,24 +18,48 @@ namespace {
 
 constexpr int F = baker::outlines::kBallFrame;
 
-beads::Rgb meanOpaque(cairo_surface_t* s) {
+constexpr double kFewestDeltaE = 12;
+
+beads::MeanColour meanOpaque(cairo_surface_t* s) {
   cairo_surface_flush(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  double r = 0, g = 0, b = 0;
-  long n = 0;
+  beads::MeanColour mean;
   for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
     for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
       const uint32_t p = row[x];
       if ((p >> 24) != 255) continue;  // fully opaque only: no blended rim
-      r += ((p >> 16) & 255) / 255.0;
-      g += ((p >> 8) & 255) / 255.0;
-      b += (p & 255) / 255.0;
-      ++n;
+      mean.add({((p >> 16) & 255) / 255.0, ((p >> 8) & 255) / 255.0, (p & 255) / 255.0});
     }
   }
-  return n ? beads::Rgb{r / n, g / n, b / n} : beads::Rgb{};
+  return mean;
+}
+
+// The closest pair of beads under each vision, for one way of taking the mean; returns the
+// smallest difference under any deficiency.
+double printClosestPairs(const std::vector<beads::Rgb>& means, const char* how) {
+  std::printf("\nmean %-10s  closest pair                        dE\n", how);
+  double worst = 1e9;
+  for (beads::Vision v : {beads::Vision::Normal, beads::Vision::Protanopia, beads::Vision::Deuteranopia,
+                          beads::Vision::Tritanopia}) {
+    double best = 1e9;
+    int a = 0, b = 0;
+    for (int i = 0; i < 6; ++i) {
+      for (int j = i + 1; j < 6; ++j) {
+        const double d = beads::deltaE(beads::toLab(beads::simulate(means[i], v)),
+                                       beads::toLab(beads::simulate(means[j], v)));
+        if (d < best) best = d, a = i, b = j;
+      }
+    }
+    if (v != beads::Vision::Normal) worst = std::min(worst, best);
+    const std::string pair =
+        std::string(baker::paint::ballColourName(a)) + " / " + baker::paint::ballColourName(b);
+    std::printf("%-15s  %-34s  %5.1f\n", beads::visionName(v), pair.c_str(), best);
+  }
+  std::printf("closest pair under any deficiency, %s mean: %.1f (at least %.0f wanted)\n", how, worst,
+              kFewestDeltaE);
+  return worst;
 }
 
 void writeGreySheet(const std::vector<baker::Canvas>& balls, const std::string& path) {
@@ -68,43 +93,38 @@ void writeGreySheet(const std::vector<baker::Canvas>& balls, const std::string& 
 
 int main(int argc, char** argv) {
   std::vector<baker::Canvas> balls;
-  std::vector<beads::Rgb> means;
+  std::vector<beads::Rgb> srgbMeans, linearMeans;
   for (int i = 0; i < 6; ++i) {
     balls.emplace_back(F, F);
     baker::paint::symbolBall(balls.back().cr(), F / 2.0, F / 2.0, baker::outlines::kBallDrawRadius, i);
-    means.push_back(meanOpaque(balls.back().surface()));
+    const beads::MeanColour mean = meanOpaque(balls.back().surface());
+    srgbMeans.push_back(mean.srgbMean());
+    linearMeans.push_back(mean.linearMean());
   }
-  std::printf("bead              grey   mean sRGB\n");
+  auto hex = [](const beads::Rgb& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(c.r * 255 + 0.5),
+                  static_cast<int>(c.g * 255 + 0.5), static_cast<int>(c.b * 255 + 0.5));
+    return std::string(text);
+  };
+  std::printf("bead              mean sRGB  grey   mean in linear light  grey\n");
   for (int i = 0; i < 6; ++i) {
-    std::printf("%-16s  %5.3f  #%02X%02X%02X\n", baker::paint::ballColourName(i), beads::grey(means[i]),
-                static_cast<int>(means[i].r * 255 + 0.5), static_cast<int>(means[i].g * 255 + 0.5),
-                static_cast<int>(means[i].b * 255 + 0.5));
+    std::printf("%-16s  %-9s  %5.3f  %-20s  %5.3f\n", baker::paint::ballColourName(i),
+                hex(srgbMeans[i]).c_str(), beads::grey(srgbMeans[i]), hex(linearMeans[i]).c_str(),
+                beads::grey(linearMeans[i]));
   }
-  double closestGrey = 1;
-  for (int i = 0; i < 6; ++i) {
-    for (int j = i + 1; j < 6; ++j)
-      closestGrey = std::min(closestGrey, std::abs(beads::grey(means[i]) - beads::grey(means[j])));
-  }
-  std::printf("closest grey values: %.3f apart\n\n", closestGrey);
-  std::printf("vision          closest pair                        dE\n");
-  double worst = 1e9;
-  for (beads::Vision v : {beads::Vision::Normal, beads::Vision::Protanopia, beads::Vision::Deuteranopia,
-                          beads::Vision::Tritanopia}) {
-    double best = 1e9;
-    int a = 0, b = 0;
+  auto closestGrey = [](const std::vector<beads::Rgb>& means) {
+    double closest = 1;
     for (int i = 0; i < 6; ++i) {
-      for (int j = i + 1; j < 6; ++j) {
-        const double d = beads::deltaE(beads::toLab(beads::simulate(means[i], v)),
-                                       beads::toLab(beads::simulate(means[j], v)));
-        if (d < best) best = d, a = i, b = j;
-      }
+      for (int j = i + 1; j < 6; ++j)
+        closest = std::min(closest, std::abs(beads::grey(means[i]) - beads::grey(means[j])));
     }
-    if (v != beads::Vision::Normal) worst = std::min(worst, best);
-    const std::string pair =
-        std::string(baker::paint::ballColourName(a)) + " / " + baker::paint::ballColourName(b);
-    std::printf("%-14s  %-34s  %5.1f\n", beads::visionName(v), pair.c_str(), best);
-  }
-  std::printf("closest pair under any deficiency: %.1f (at least 12 wanted)\n", worst);
+    return closest;
+  };
+  std::printf("closest grey values: %.3f apart (sRGB mean), %.3f (linear mean)\n", closestGrey(srgbMeans),
+              closestGrey(linearMeans));
+  const double bySrgb = printClosestPairs(srgbMeans, "sRGB");
+  const double byLinear = printClosestPairs(linearMeans, "linear");
   if (argc > 1) writeGreySheet(balls, argv[1]);
-  return worst >= 12 ? 0 : 1;
+  return std::min(bySrgb, byLinear) >= kFewestDeltaE ? 0 : 1;
 }

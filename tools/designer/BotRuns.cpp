@@ -1,10 +1,12 @@
 #include "tools/designer/BotRuns.h"
 
+#include <sys/resource.h>
 #include <tinyxml2.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,10 +20,19 @@ namespace designer {
 
 namespace {
 
-// Files small enough to keep every process busy to the end (a level takes about half a second),
-// large enough that starting a process (loading the pictures) stays a small part of a run.
-std::size_t levelsPerFile(std::size_t levels, int jobs) {
-  return std::clamp<std::size_t>(levels / (static_cast<std::size_t>(jobs) * 3), 4, 30);
+// Files small enough to keep every process busy to the end (a level takes about a tenth of a
+// second), large enough that starting a process (about 80 ms: loading the pictures) stays a
+// small part of a run. Every seed of a file is a run of its own.
+std::size_t levelsPerFile(std::size_t levels, std::size_t seeds, int jobs) {
+  const std::size_t runsWanted = static_cast<std::size_t>(jobs) * 3;
+  return std::clamp<std::size_t>(levels * std::max<std::size_t>(1, seeds) / runsWanted, 4, 30);
+}
+
+double childCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Job {
@@ -70,7 +81,7 @@ std::map<int, std::vector<Play>> BotRuns::playFile(const std::string& levelFile,
   for (auto* group = doc.RootElement()->FirstChildElement(); group; group = group->NextSiblingElement()) {
     for (auto* level = group->FirstChildElement(); level; level = level->NextSiblingElement()) ++total;
   }
-  const std::size_t perFile = levelsPerFile(total, jobs_);
+  const std::size_t perFile = levelsPerFile(total, seeds.size(), jobs_);
   tinyxml2::XMLDocument part;
   std::vector<int> nums;
   for (auto* group = doc.RootElement()->FirstChildElement(); group; group = group->NextSiblingElement()) {
@@ -102,6 +113,8 @@ std::map<int, std::vector<Play>> BotRuns::playFile(const std::string& levelFile,
   std::map<int, std::size_t> seedSlot;
   for (std::size_t i = 0; i < seeds.size(); ++i) seedSlot[seeds[i]] = i;
 
+  const auto started = std::chrono::steady_clock::now();
+  const double cpuBefore = childCpuSeconds();
   std::mutex lock;
   std::atomic<std::size_t> next{0}, done{0};
   std::string failure;
@@ -150,7 +163,10 @@ std::map<int, std::vector<Play>> BotRuns::playFile(const std::string& levelFile,
   std::vector<std::thread> threads;
   for (int k = 0; k < jobs_; ++k) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
-  std::cerr << "\n";
+  // Where the time goes: each stage's plays, wall time and the processes' CPU time.
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::fprintf(stderr, " (%zu plays, %.0f s wall, %.0f s CPU)\n", all.size() * seeds.size(), wall,
+               childCpuSeconds() - cpuBefore);
   if (!failure.empty()) throw std::runtime_error(failure);
   return out;
 }

@@ -237,21 +237,11 @@ std::vector<LevelDraft> generateLevels(const Plan& plan, uint64_t seed) {
         level.firstSeen.push_back(m);
       }
 
-      const bool hard = std::find(sign.hard.begin(), sign.hard.end(), i) != sign.hard.end();
-      const bool breather = std::find(sign.hard.begin(), sign.hard.end(), i - 1) != sign.hard.end();
-      if (i == n) {
-        level.plannedWins = sign.winsLast;
-        level.slack = 0;
-      } else if (hard) {
-        level.plannedWins = sign.winsHard;
-        level.slack = 0;
-      } else if (breather || i <= 3 || level.fresh) {
-        level.plannedWins = 5;
-        level.slack = 0.12;
-      } else {
-        level.plannedWins = sign.winsNormal;
-        level.slack = 0.10 - 0.08 * t;
-      }
+      level.plannedRate = plannedRate(sign, i);
+      if (const auto kept = sign.keptTargets.find(i); kept != sign.keptTargets.end())
+        level.keptTarget = kept->second;
+      level.maxMoves = plan.maxMoves;
+      level.maxSeconds = plan.maxSeconds;
       levels.push_back(std::move(level));
     }
   }

@@ -9,7 +9,7 @@
 namespace designer {
 
 // Builds every level of the plan, untuned: mode, container, colours, mechanics and where their
-// balls stand, the planned wins and slack. The same plan and seed give the same levels.
+// balls stand, the planned win rate and the limits. The same plan and seed give the same levels.
 std::vector<LevelDraft> generateLevels(const Plan& plan, uint64_t seed);
 
 }  // namespace designer

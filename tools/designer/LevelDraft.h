@@ -32,9 +32,11 @@ struct LevelDraft {
   std::vector<Mechanic> mechanics;  // what is placed, for the comment and the report
   bool fresh = false;               // the level shows a mechanic, or a mix, first
   std::vector<Mechanic> firstSeen;  // mechanics no earlier level had
-  int plannedWins = 5;              // of 5 seeds
-  double slack = 0;                 // how far the target sits below the planned seed's result
+  int plannedRate = 90;             // percent of plays the planner bot is planned to win
   int minMoves = 0;                 // a goods level gives at least these moves (a person's floor)
+  int maxMoves = 45;                // no level gives more moves or seconds than these
+  int maxSeconds = 120;
+  int keptTarget = 0;  // a score target the level keeps while it plays to its plan (0: tuned)
   bool goods() const { return mascot + gem + plant > 0; }
 };
 

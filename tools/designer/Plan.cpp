@@ -1,5 +1,6 @@
 #include "tools/designer/Plan.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace designer {
@@ -17,7 +18,31 @@ bool twoInts(std::istringstream& in, int& a, int& b) {
   return static_cast<bool>(in >> a >> b);
 }
 
+bool isRate(int r) {
+  return r >= 1 && r <= 100;
+}
+
+bool contains(const std::vector<int>& v, int x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
 }  // namespace
+
+int plannedRate(const SignPlan& sign, int index) {
+  const int n = sign.last - sign.first + 1;
+  if (index == n) return sign.rateLast;
+  if (contains(sign.hard, index)) return sign.rateHard;
+  if (contains(sign.hard, index - 1) || index <= 3 || sign.fresh.count(index)) return sign.rateEasy;
+  return sign.rateNormal;
+}
+
+std::map<int, int> plannedRates(const Plan& plan) {
+  std::map<int, int> rates;
+  for (const SignPlan& s : plan.signs) {
+    for (int i = 1; i <= s.last - s.first + 1; ++i) rates[s.first + i - 1] = plannedRate(s, i);
+  }
+  return rates;
+}
 
 const char* mechanicName(Mechanic m) {
   for (const auto& [mech, name] : kNames) {
@@ -57,6 +82,14 @@ bool readPlan(const std::string& text, Plan& plan, std::string& error) {
     }
     if (key == "min-moves" && !sign) {
       if (!(in >> plan.minMoves) || plan.minMoves < 0) return fail("bad values for 'min-moves'");
+      continue;
+    }
+    if (key == "max-moves" && !sign) {
+      if (!(in >> plan.maxMoves) || plan.maxMoves < 1) return fail("bad values for 'max-moves'");
+      continue;
+    }
+    if (key == "max-seconds" && !sign) {
+      if (!(in >> plan.maxSeconds) || plan.maxSeconds < 1) return fail("bad values for 'max-seconds'");
       continue;
     }
     if (key == "sign") {
@@ -106,9 +139,15 @@ bool readPlan(const std::string& text, Plan& plan, std::string& error) {
       }
     } else if (key == "hard") {
       for (int h; in >> h;) sign->hard.push_back(h);
-    } else if (key == "wins") {
-      ok = static_cast<bool>(in >> sign->winsNormal >> sign->winsHard >> sign->winsLast) &&
-           sign->winsLast >= 3 && sign->winsHard >= 3 && sign->winsNormal <= 5;
+    } else if (key == "win-rates") {
+      ok = static_cast<bool>(in >> sign->rateEasy >> sign->rateNormal >> sign->rateHard >> sign->rateLast) &&
+           isRate(sign->rateEasy) && isRate(sign->rateNormal) && isRate(sign->rateHard) &&
+           isRate(sign->rateLast);
+    } else if (key == "keep-target") {
+      int index = 0, target = 0;
+      ok = static_cast<bool>(in >> index >> target) && index >= 1 && index <= sign->last - sign->first + 1 &&
+           target > 0;
+      if (ok) sign->keptTargets[index] = target;
     } else if (key == "mix") {
       ok = static_cast<bool>(in >> sign->mixMax);
     } else if (key == "min-moves") {
@@ -122,6 +161,12 @@ bool readPlan(const std::string& text, Plan& plan, std::string& error) {
     if (s.minMoves < 0) s.minMoves = plan.minMoves;
     if (s.containers.empty() || s.modes.empty()) {
       error = "sign " + s.name + " needs containers and modes";
+      return false;
+    }
+    if (std::max(s.movesFrom, s.movesTo) > plan.maxMoves ||
+        std::max(s.secondsFrom, s.secondsTo) > plan.maxSeconds || s.minMoves > plan.maxMoves) {
+      error = "sign " + s.name + " asks for more moves or seconds than max-moves " +
+              std::to_string(plan.maxMoves) + " or max-seconds " + std::to_string(plan.maxSeconds);
       return false;
     }
   }

@@ -6,21 +6,31 @@
 
 #include "tools/designer/BotRuns.h"
 #include "tools/designer/LevelDraft.h"
+#include "tools/designer/Verification.h"
 
 namespace designer {
 
 using PlaysByLevel = std::map<int, std::vector<Play>>;
 
-// docs/levels.md: one row per level with both bots' wins of 5 and median scores.
-std::string levelsReport(const std::vector<LevelDraft>& levels, const PlaysByLevel& planner,
-                         const PlaysByLevel& greedy, const std::string& plotName);
+// What docs/levels.md and its plot are made of: the tuned levels, the planner's plays on the
+// tuning seeds, and both bots on the fresh seeds of the verification.
+struct ReportData {
+  const std::vector<LevelDraft>& levels;
+  const PlaysByLevel& tuning;
+  const Verification& fresh;
+  const PlaysByLevel& greedy;
+  std::size_t tuningSeeds = 0;
+  std::size_t wideTuningSeeds = 0;  // for the levels planned below Tuner::kWideBelow
+};
 
-// The curve: both bots' wins and the planner's median moves over every level, the star signs
-// marked. Writes a PNG; false when Cairo could not write it.
-bool writeCurvePlot(const std::string& path, const std::vector<LevelDraft>& levels,
-                    const PlaysByLevel& planner, const PlaysByLevel& greedy);
+// docs/levels.md: one row per level, its planned win rate beside the rate verified on fresh seeds
+// with its 90 % interval; the totals and the rates by plan over the whole file.
+std::string levelsReport(const ReportData& data, const std::string& plotName);
 
-int medianScore(const std::vector<Play>& plays);
+// The curve: the planned and the verified win rate over every level, the greedy bot's as dots and
+// the planner's median moves, the star signs marked. Writes a PNG; false when Cairo could not.
+bool writeCurvePlot(const std::string& path, const ReportData& data);
+
 int medianMoves(const std::vector<Play>& plays);
 
 }  // namespace designer

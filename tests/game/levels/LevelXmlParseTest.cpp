@@ -244,12 +244,17 @@ TEST(LevelXmlParseTest, EveryShippedLevelIsValidAndTheFileUsesEveryContainerGood
         EXPECT_LE(level.getMaxDropRange(), fit->second.dropMax);
         EXPECT_GE(level.getDropHeight(), fit->second.dropHeight);
       }
+      // No more than a person is asked for: 45 moves or 120 seconds; a goods level gives room
+      // to aim (the designer's floor of 12 moves).
       if (level.getLevelMode() == "classic times") {
         EXPECT_GT(level.getLimitTimes(), 0);
+        EXPECT_LE(level.getLimitTimes(), 120);
       } else {
         EXPECT_GT(level.getLimitChains(), 0);
+        EXPECT_LE(level.getLimitChains(), 45);
       }
       if (level.getLevelMode() == "drop down") {
+        EXPECT_GE(level.getLimitChains(), 12);
         ASSERT_EQ(level.getCollectGoodsCount().size(), 3u);
         EXPECT_FALSE(level.getCollectGoods().empty());
         // Dropped once, one or two items: a third could never come.

@@ -26,8 +26,10 @@ void source(cairo_t* cr, Rgb c, double alpha) {
 
 Rgb ballColour(int index) {
   // Chosen so that, under full protanopia, deuteranopia and tritanopia, every pair of beads stays
-  // at least 16 CIELAB units apart and the six greys step by 0.07 (tools/beads prints both).
-  static const uint32_t colours[6] = {0xCC1A26, 0xFDFA50, 0x0482F1, 0x45EF70, 0x3C0870, 0xFA841C};
+  // at least 12 CIELAB units apart, whether a bead's mean colour is taken in sRGB (16.0) or in
+  // linear light as the eye mixes it (12.5: red was #CC1A26, 11.3 from orange under
+  // tritanopia), and the greys of the sRGB means step by at least 0.065 (tools/beads prints them).
+  static const uint32_t colours[6] = {0xCC0A22, 0xFDFA50, 0x0482F1, 0x45EF70, 0x3C0870, 0xFA841C};
   return hex(colours[std::clamp(index, 0, 5)]);
 }
 Symbol ballSymbol(int index) {
