@@ -17,20 +17,12 @@ using Json = headless::Json;
 
 class BotPropsTest : public headless_test::LaunchedGameTest {
  protected:
-  static void grantOneOfEach() {
-    for (int type = 1; type <= kPropCount; ++type)
-      MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, 1);
-  }
+  static void grantOneOfEach() { headless_test::grantOneOfEachProp(); }
   static int owned(int type) { return MyCCUserDefault::getIntForKey(MyCCUserDefault::kPropInfo, type); }
 
   static Json playLevel(int level, uint64_t seed) {
-    headless::BotOptions options;
-    options.enabled = true;
-    options.mode = "greedy";
-    options.useProps = true;
-    options.maxSeconds = 120;
     std::ostringstream out;
-    EXPECT_EQ(headless::runBot(options, {level}, seed, out), 0);
+    EXPECT_EQ(headless::runBot(headless_test::greedyBotWithProps(), {level}, seed, out), 0);
     Json line = Json::parse(out.str());
     line.erase("wallMs");
     return line;

@@ -11,6 +11,9 @@
 
 #include "Classes/flow/SceneFlow.h"
 #include "Classes/shell/AppDelegate.h"
+#include "Classes/shell/GameConstants.h"
+#include "Classes/shell/MyCCUserDefault.h"
+#include "apps/headless/BotOptions.h"
 #include "apps/headless/HeadlessDriver.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -104,5 +107,21 @@ class ScriptedGameTest : public LaunchedGameTest {
     return runScript(script, errors);
   }
 };
+
+// One of each prop in the store, for a bot that uses them.
+inline void grantOneOfEachProp() {
+  for (int type = 1; type <= kPropCount; ++type)
+    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, 1);
+}
+
+// The greedy bot with the props it owns, capped at two minutes of game time a level.
+inline headless::BotOptions greedyBotWithProps() {
+  headless::BotOptions options;
+  options.enabled = true;
+  options.mode = "greedy";
+  options.useProps = true;
+  options.maxSeconds = 120;
+  return options;
+}
 
 }  // namespace headless_test

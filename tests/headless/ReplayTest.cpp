@@ -198,17 +198,12 @@ TEST_F(ReplayTest, TheShelfKeepsTheLastPlayOfEachLevelTheTenNewest) {
 // The bot plays a level with props, recorded; the replay, on fresh saves holding the same props,
 // ends exactly where the play ended: result, score, stars, moves and step.
 TEST_F(ReplayTest, ABotPlayWithPropsPlaysAgainToTheSameEnd) {
-  for (int type = 1; type <= kPropCount; ++type)
-    MyCCUserDefault::saveIntForKey(MyCCUserDefault::kPropInfo, type, 1);
+  headless_test::grantOneOfEachProp();
   const std::string path = (dir_ / "bot.replay").string();
   replay::RecorderSettings settings;
   settings.recordFile = path;
   replay::ReplayRecorder::instance().install(settings);
-  headless::BotOptions options;
-  options.enabled = true;
-  options.mode = "greedy";
-  options.useProps = true;
-  options.maxSeconds = 120;
+  const headless::BotOptions options = headless_test::greedyBotWithProps();
   std::ostringstream out;
   ASSERT_EQ(headless::runBot(options, {1}, 7, out), 0);
   const headless::Json line = headless::Json::parse(out.str());
