@@ -11,7 +11,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 SDL_VIDEODRIVER=x11 "$game" --data-dir "$work/saves" --level 1 2>"$work/err" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# (|| true: under set -e a kill of a process already gone would end the script with status 1)
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 window=
 for _ in $(seq 100); do
   window=$(xwininfo -root -children 2>/dev/null | grep -m1 '"Starveil"' | awk '{print $1}' || true)
@@ -35,7 +36,7 @@ mkdir "$work/linked"
 ln -s "$work/victim" "$work/linked/starveil.lock"
 SDL_VIDEODRIVER=x11 setsid "$game" --data-dir "$work/linked" 2>"$work/err" &
 refused=$!
-trap 'kill -KILL -- -"$refused" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill -KILL -- -"$refused" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
   xwininfo -root -children 2>/dev/null | grep -q '"Starveil"' && break
   kill -0 "$refused" 2>/dev/null || fail "the refused start showed no box: $(cat "$work/err")"
